@@ -1,0 +1,12 @@
+// Registers the kClassProperty window class; its behaviour is filled in by this folder as it is built.
+#include "corvane_controls.h"
+#include "library/classes.h"
+#include "library/window_object.h"
+
+namespace corvane::controls {
+
+bool RegisterPropertyClass(HINSTANCE instance) {
+    return RegisterObjectClass<PlainControl>(instance, kClassProperty, CS_DBLCLKS, IDC_ARROW);
+}
+
+}  // namespace corvane::controls
