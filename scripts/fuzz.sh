@@ -9,8 +9,10 @@ if ! command -v clang++ >/dev/null; then
   exit 0
 fi
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build/fuzz" -j"$(nproc)"
-for target in "$root"/build/fuzz/*_fuzz; do
+targets=()
+for src in "$root"/tests/fuzz/*_fuzz.cpp; do targets+=(--target "$(basename "$src" .cpp)"); done
+cmake --build "$root/build/fuzz" -j"$(nproc)" "${targets[@]}"
+for target in "$root"/build/fuzz/bin/*_fuzz; do
   [ -x "$target" ] || continue
   corpus="$root/build/fuzz/corpus-$(basename "$target")"
   mkdir -p "$corpus"

@@ -16,6 +16,9 @@ bash "$root/scripts/build.sh"
 . "$root/scripts/env.sh"
 # One wineserver for the whole run keeps each process start fast.
 wineserver -p 60 || true
+# Start Wine's background services now, with their output going nowhere: started from inside a test they
+# would inherit CTest's output pipe and keep it open after the test ends.
+wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 status=0
 (cd "$root/build/win32" && xvfb-run -a -s "-screen 0 1280x1024x24" \
    ctest --output-on-failure -j"$jobs" --timeout 900) || status=$?
