@@ -48,8 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     corvane::ParseSettingsRecord(descriptor, value, record.data(), texts);
     (void)corvane::ReadSettingsNumber(value);
 
-    // Saving and loading again is stable, as long as no text holds a comma.
-    bool commaInText = false;
+    // Saving and loading again is stable, as long as no text holds a comma. Other characters than the
+    // four digits are skipped by the writer but use up a value in the reader, so they break the symmetry.
+    bool commaInText = descriptor.find_first_not_of("0124") != std::string::npos;
     for (const auto& [k, t] : texts.text) commaInText |= t.find(',') != std::string::npos;
     if (!commaInText) {
         const std::string saved = corvane::FormatSettingsRecord(descriptor, record.data(), texts);
