@@ -9,19 +9,16 @@
 #include <vector>
 
 #include "app/core/settings_record.h"
+#include "support/core/numbered_texts.h"
 
 namespace {
 
-class Buffers : public corvane::SettingsTextFields {
+// Loading must never hand a text field more than it can hold.
+class Buffers : public corvane::test::NumberedTexts {
 public:
-    std::map<uint32_t, std::string> text;
-    std::string_view Text(uint32_t ref) const override {
-        auto it = text.find(ref);
-        return it == text.end() ? std::string_view() : std::string_view(it->second);
-    }
     void SetText(uint32_t ref, std::string_view t) override {
         if (t.size() > corvane::kSettingsTextMax) std::abort();
-        text[ref] = std::string(t);
+        NumberedTexts::SetText(ref, t);
     }
 };
 

@@ -1,6 +1,7 @@
 // The settings file written on the first run: its shape, its sections and keys, and the lookups the
 // upgrade of older files takes from it.
 #include "app/core/default_settings.h"
+#include "support/core/numbered_texts.h"
 
 #include "app/core/settings_record.h"
 #include "app/core/upgrade_texts.h"
@@ -496,16 +497,7 @@ TEST(DefaultSettings, ThemesAreCompleteDistinctAndReadable) {
     EXPECT_EQ(records[7], want);
 }
 
-// Text buffers for the record reader: reference n is buffer n.
-class Buffers : public SettingsTextFields {
-public:
-    std::map<uint32_t, std::string> text;
-    std::string_view Text(uint32_t ref) const override {
-        auto it = text.find(ref);
-        return it == text.end() ? std::string_view() : std::string_view(it->second);
-    }
-    void SetText(uint32_t ref, std::string_view t) override { text[ref] = std::string(t); }
-};
+using Buffers = test::NumberedTexts;
 
 TEST(DefaultSettings, ReadBackGivesTheBuiltInFontWeightAndTheListsWithoutQuotes) {
     // {height, charset, face, weight, italic} with the built-in weight and italic in place.

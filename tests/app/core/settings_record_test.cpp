@@ -1,5 +1,6 @@
 // The descriptor walk and the number reading behind the settings records.
 #include "app/core/settings_record.h"
+#include "support/core/numbered_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,7 @@
 namespace corvane {
 namespace {
 
-// Text fields backed by numbered buffers: reference n is buffer n (0 = none).
-class Buffers : public SettingsTextFields {
-public:
-    std::map<uint32_t, std::string> text;
-    std::string_view Text(uint32_t ref) const override {
-        auto it = text.find(ref);
-        return it == text.end() ? std::string_view() : std::string_view(it->second);
-    }
-    void SetText(uint32_t ref, std::string_view t) override {
-        if (ref) text[ref] = std::string(t);
-    }
-};
+using Buffers = test::NumberedTexts;
 
 template <typename T>
 void Put(std::vector<uint8_t>& rec, size_t offset, T v) { std::memcpy(rec.data() + offset, &v, sizeof v); }
