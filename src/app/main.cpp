@@ -4,7 +4,10 @@
 #include "app/startup.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    corvane::RunProgram(instance);
-    // The process always ends with exit code 0, whatever happened.
+    try {
+        corvane::RunProgram(instance);
+    } catch (...) {
+        // Nothing may change the exit code, not even a failure no one caught.
+    }
     return 0;
 }

@@ -10,6 +10,8 @@ using test::AppDriver;
 
 TEST(Startup, ShowsTheMainWindowAndExitsWithZero) {
     AppDriver app;
+    // A current settings file, so that no first-run dialog comes before the main window.
+    ASSERT_TRUE(app.Write("Corvane.ini", "[Win]\r\nVersion=1077\r\n"));
     ASSERT_TRUE(app.Start());
     HWND main = app.WaitForMainWindow();
     ASSERT_NE(main, nullptr) << "no main window appeared";

@@ -64,6 +64,27 @@ bool AppDriver::Start(const std::string& arguments) {
     return true;
 }
 
+int AppDriver::RunAnotherInstance(const std::string& arguments, int timeoutMs) const {
+    std::string commandLine = "\"" + Path(exeName_) + "\"";
+    if (!arguments.empty()) commandLine += " " + arguments;
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessA(Path(exeName_).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder().c_str(), &si, &pi))
+        return -1;
+    DWORD code = static_cast<DWORD>(-1);
+    if (WaitForSingleObject(pi.hProcess, static_cast<DWORD>(timeoutMs)) == WAIT_OBJECT_0) {
+        GetExitCodeProcess(pi.hProcess, &code);
+    } else {
+        TerminateProcess(pi.hProcess, 1);
+        WaitForSingleObject(pi.hProcess, 10000);
+    }
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    return static_cast<int>(code);
+}
+
 bool AppDriver::Running() const {
     return pi_.hProcess && WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT;
 }

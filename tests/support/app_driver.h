@@ -31,6 +31,10 @@ public:
     bool Running() const;
     DWORD processId() const { return pi_.dwProcessId; }
 
+    // Starts one more instance of the program from the same folder with the given arguments and waits
+    // for it to end by itself; answers its exit code, or -1 when it had to be ended after the bound.
+    int RunAnotherInstance(const std::string& arguments, int timeoutMs = 20000) const;
+
     // A visible top-level window of the program's process, of the class (null: any) whose title
     // contains `title` (null: any); waits up to the bound.
     HWND WaitForWindow(const char* className, const char* title = nullptr, int timeoutMs = 20000) const;

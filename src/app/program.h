@@ -1,0 +1,44 @@
+// The program-wide state that start-up establishes and the main window, dialogs and add-ins share.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "app/core/winpos.h"
+
+namespace corvane {
+
+// Published to add-ins through their shared data record.
+inline constexpr char kProgramName[] = "Corvane 1.0.7.7";
+// The main window's class and title, and the class of the full-screen frame.
+inline constexpr char kMainWindowClass[] = "MAINCORVANE";
+inline constexpr char kFullScreenClass[] = "FULLSCREENCLASS";
+inline constexpr char kMainWindowTitle[] = "Corvane+";
+
+struct ProgramState {
+    HINSTANCE instance = nullptr;
+    HMODULE richEdit = nullptr;
+    HMODULE controls = nullptr;          // Corvane.dll, loaded until the very end
+    const uint8_t* charTable = nullptr;  // the library's 256 character classes (GetCharTabPtr)
+    HACCEL accelerators = nullptr;       // accelerator table 1, used by the message loop
+    HWND mainWindow = nullptr;
+    Winpos winpos = kDefaultWinpos;      // [Win] Winpos, loaded at start-up
+    Ressize ressize = kDefaultRessize;   // [Win] ressize, loaded at start-up
+};
+
+ProgramState& Program();
+
+// The modeless tool dialogs (find, hex find, go to line) take the keyboard navigation of the message
+// loop in turn: each one records itself when it is activated and forgets itself when it is destroyed.
+void SetActiveModelessDialog(HWND dialog);
+void ForgetModelessDialog(HWND dialog);
+// The dialog that was activated last, or null when it no longer exists.
+HWND ActiveModelessDialog();
+
+// The modeless window the resource editor reports as its companion (null when none); it gets the
+// message loop's keyboard navigation after the tool dialog.
+void SetResourceCompanion(HWND window);
+HWND ResourceCompanion();
+
+}  // namespace corvane
