@@ -28,7 +28,6 @@ std::string ToCrLf(std::string_view text);
 
 // The ANSI code page conversion belongs to the platform; the Win32 layer passes WideCharToMultiByte.
 using WideToNarrow = std::function<std::string(std::u16string_view)>;
-using NarrowToWide = std::function<std::u16string(std::string_view)>;
 
 // A document's text read from disk, as the editor would give it: UTF-16 files (byte-order mark)
 // converted to the ANSI code page, every line end CR LF, and cut at the first zero byte, since the
