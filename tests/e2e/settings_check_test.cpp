@@ -116,6 +116,25 @@ TEST(SettingsCheck, AFileWithoutVersionIsMovedAsideAndReplaced) {
     EXPECT_EQ(app.Close(), 0);
 }
 
+TEST(SettingsCheck, AFileTooOldThatCannotBeMovedAsideIsKeptAndTheProgramEnds) {
+    AppDriver app;
+    const std::string old = OldSettings("");
+    ASSERT_TRUE(app.Write("Corvane.ini", old));
+    // A folder with something in it holds the backup's name: it can be neither deleted nor replaced.
+    ASSERT_TRUE(CreateDirectoryA(app.Path("CorvaneOld.ini").c_str(), nullptr));
+    ASSERT_TRUE(app.Write("CorvaneOld.ini\\keep.txt", "x"));
+    ASSERT_TRUE(app.Start());
+    auto box = app.WaitForDialog(20000, "Corvane+");
+    ASSERT_TRUE(box.has_value()) << "no message";
+    EXPECT_EQ(box->text, "Error while creating configuration file Corvane.ini\rCorvane+ will now terminate");
+    AppDriver::Press(box->hwnd, IDOK);
+    EXPECT_EQ(app.WaitForExit(), 0);
+    EXPECT_EQ(app.WaitForMainWindow(0), nullptr);
+    EXPECT_EQ(app.Read("Corvane.ini"), old);
+    DeleteFileA(app.Path("CorvaneOld.ini\\keep.txt").c_str());
+    RemoveDirectoryA(app.Path("CorvaneOld.ini").c_str());
+}
+
 TEST(SettingsCheck, CurrentAndNewerFilesAreLeftAlone) {
     for (const char* version : {"1077", "1078", "2000"}) {
         AppDriver app;
