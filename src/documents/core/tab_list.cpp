@@ -59,7 +59,7 @@ ClosePlan PlanCloseSeveral(std::span<const TabState> tabs, const CloseSeveralFla
             continue;
         }
         CloseStep step{live, k, false, flags.project ? 1 : 0};
-        step.saveFileInfo = tab.projectFileNumber != 0 && !(flags.project && tab.hexEditor);
+        step.saveFileInfo = tab.projectFileNumber != 0 && !tab.hexEditor;
         plan.steps.push_back(step);
         if (flags.project) order.Append(tab.projectFileNumber);
     }

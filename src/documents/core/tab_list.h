@@ -56,7 +56,7 @@ struct TabState {
 struct CloseStep {
     int liveIndex;
     int originalIndex;
-    bool saveFileInfo;  // a project file, not in a hex editor when the project flag is set
+    bool saveFileInfo;  // a project file not in a hex editor
     int openFlag;       // the open flag SaveFileInfo gets
 };
 

@@ -119,7 +119,8 @@ TEST(CloseSeveral, CloseAllLeavesTheLockedTabAndReportsNotAllClosed) {
     EXPECT_EQ(plan.end, CloseEnd::NotAllClosed);
     EXPECT_EQ(plan.tabOrder, "");
     for (const auto& s : plan.steps) EXPECT_EQ(s.openFlag, 0);
-    EXPECT_TRUE(plan.steps[2].saveFileInfo) << "a hex tab closed outside a project close keeps its state";
+    EXPECT_TRUE(plan.steps[0].saveFileInfo);
+    EXPECT_FALSE(plan.steps[2].saveFileInfo) << "a hex editor's tab has no state to keep";
 }
 
 TEST(CloseSeveral, CloseAllButCurrentKeepsCurrentAndLockedTabs) {
