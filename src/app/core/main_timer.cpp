@@ -24,11 +24,12 @@ MainTimerActions MainTimerTick(MainTimerState& state, int selectedTab, bool ctrl
         state.previousTab = state.currentTab;
         state.currentTab = selectedTab;
     }
-    // 0 is a tick of its own, so the check runs every eleventh tick.
-    if (state.outsideCheck <= 0) {
+    // 0 is a tick of its own, so the check runs every eleventh tick. A negative count is held: the
+    // check's own question is on screen, and the timer keeps ticking inside that message box.
+    if (state.outsideCheck == 0) {
         act.checkOutsideChanges = true;
         state.outsideCheck = 10;
-    } else {
+    } else if (state.outsideCheck > 0) {
         --state.outsideCheck;
     }
     return act;

@@ -342,6 +342,11 @@ TEST(MainTimer, OutsideChangesEveryEleventhTickAndOutputHidesOnCountdown) {
     }
     EXPECT_EQ(checks, "11 22 33 ");
     EXPECT_EQ(hides, "3 ");
+
+    // While the check asks its question the count is held at -1: no second check starts.
+    s.outsideCheck = -1;
+    for (int tick = 0; tick < 30; ++tick) EXPECT_FALSE(MainTimerTick(s, -1, false).checkOutsideChanges);
+    EXPECT_EQ(s.outsideCheck, -1);
 }
 
 TEST(MainTimer, TabHistoryWaitsForCtrl) {
