@@ -30,7 +30,7 @@ bool WholeWordAt(const Document& doc, Pos start, Pos end) {
 
 }  // namespace
 
-Pos FindText(const Document& doc, const FindRequest& r, Pos* end) {
+Pos SearchText(const Document& doc, const FindRequest& r, Pos* end) {
     const Pos n = static_cast<Pos>(r.what.size());
     const Pos length = doc.Length();
     if (n == 0) return -1;

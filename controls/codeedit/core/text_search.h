@@ -18,6 +18,6 @@ struct FindRequest {
 };
 
 // The start of the first match in the search direction, or -1; *end receives the match's end.
-Pos FindText(const Document& doc, const FindRequest& request, Pos* end);
+Pos SearchText(const Document& doc, const FindRequest& request, Pos* end);
 
 }  // namespace corvane::controls::edit

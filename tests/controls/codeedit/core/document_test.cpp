@@ -97,7 +97,9 @@ TEST(Document, LineDataFollowsItsLine) {
         for (int line = 0; line < doc.LineCount(); ++line)
             if (doc.Line(line).data.state == 3) marked = line;
         EXPECT_EQ(marked, c.markedLine) << c.what;
-        if (marked >= 0) EXPECT_EQ(doc.Line(marked).data.lineId, 77) << c.what;
+        if (marked >= 0) {
+            EXPECT_EQ(doc.Line(marked).data.lineId, 77) << c.what;
+        }
         // Undo puts the mark back where it was.
         ASSERT_TRUE(doc.Undo(nullptr)) << c.what;
         EXPECT_EQ(doc.Line(2).data.state, 3) << c.what;

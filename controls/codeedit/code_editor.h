@@ -1,0 +1,156 @@
+// The code editor window (class QZEDIT) and its inner text windows. The editor is a container that
+// owns the document, the settings (fonts, colours, tabs), the buttons and the horizontal scroll bar;
+// each inner window shows one view of the document, takes the keyboard focus and draws its rows.
+#pragma once
+
+#include <windows.h>
+#include <richedit.h>
+
+#include <memory>
+#include <string>
+
+#include "codeedit/core/document.h"
+#include "codeedit/core/text_stream.h"
+#include "codeedit/core/view.h"
+#include "corvane_controls.h"
+
+namespace corvane::controls {
+
+class CodeEditor;
+
+// The DLL's instance, where the inner window class lives.
+HINSTANCE CodeEditInstance();
+extern const char kClassCodeEditText[];
+
+// The system's ANSI code page, for UTF-16 files.
+const edit::CodePage& SystemCodePage();
+
+class EditSurface {
+public:
+    explicit EditSurface(HWND hwnd) : hwnd_(hwnd) {}
+    ~EditSurface();
+    LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp);
+
+    HWND hwnd() const { return hwnd_; }
+    edit::View& view() { return *view_; }
+    // After a change: repaint, scroll bar and caret.
+    void Refresh(bool repaint);
+    void UpdateCaret();
+    void Layout();  // text area from the client size and the margin
+
+private:
+    LRESULT OnCreate(LPARAM lp);
+    void Paint(HDC dc, const RECT& area);
+    void OnPaint();
+    void OnKeyDown(WPARAM vk);
+    void OnChar(WPARAM ch);
+    void OnButtonDown(int x, int y, WPARAM keys, bool dbl);
+    void ExtendDrag(int x, int y);
+    void OnVScroll(int code);
+    void OnWheel(int delta);
+    void StopDrag();
+    int LineAtY(int y) const;
+
+    HWND hwnd_;
+    CodeEditor* editor_ = nullptr;
+    std::unique_ptr<edit::View> view_;
+    HBITMAP back_ = nullptr;
+    int backWidth_ = 0;
+    int backHeight_ = 0;
+    bool hasFocus_ = false;
+    // Mouse selection.
+    enum class DragUnit { kNone, kChar, kWord, kLine };
+    DragUnit drag_ = DragUnit::kNone;
+    edit::Pos wordFrom_ = 0;
+    edit::Pos wordTo_ = 0;
+    int anchorLine_ = 0;
+    DWORD lastDblTime_ = 0;
+    POINT lastDblPoint_{-100, -100};
+    int wheelRest_ = 0;
+};
+
+class CodeEditor {
+public:
+    explicit CodeEditor(HWND hwnd);
+    ~CodeEditor();
+    LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp);
+
+    // ---- for the inner windows ----
+    edit::Document& doc() { return doc_; }
+    HWND hwnd() const { return hwnd_; }
+    const edit::TextMetrics& metrics() const { return metrics_; }
+    const EditColors& colors() const { return colors_; }
+    HFONT codeFont() const { return codeFont_ ? codeFont_ : defaultFont_; }
+    HFONT lineNumberFont() const { return lineFont_ ? lineFont_ : codeFont(); }
+    int MarginWidth() const;
+    int TextLeft() const { return MarginWidth() + kTextGap; }  // where column 0 of the text stands
+    static constexpr int kTextGap = 4;
+    int LineNumberWidth() const;
+    bool lineNumbers() const { return lineNumbers_; }
+    bool showChanged() const { return showChanged_; }
+    bool overwrite() const { return (mode_ & kModeOverwrite) != 0; }
+    bool expandTabs() const { return expandTabs_; }
+    bool readOnly() const { return readOnly_; }
+    bool redraw() const { return redraw_; }
+    void ToggleOverwrite();
+    void SetActive(EditSurface* surface) { active_ = surface; }
+    void ForgetSurface(EditSurface* surface);  // the inner window is going away
+    EditSurface* active() { return active_; }
+    WNDPROC subclass() const { return subclass_; }
+    // The last step of every command: scrolls the caret into view when asked, repaints the views,
+    // updates scroll bars and caret, and tells the parent about the new selection.
+    void Commit(EditSurface& origin, bool textChanged, bool scroll, bool marginClick = false);
+    // Messages that the editor and its inner windows answer alike; `*handled` is false for others.
+    LRESULT EditMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, bool* handled);
+    void Copy(EditSurface& s);
+    void Cut(EditSurface& s);
+    void Paste(EditSurface& s);
+
+private:
+    LRESULT OnCreate();
+    void Layout();
+    void ApplyFonts();
+    void SetSplit(int thousandths);
+    EditSurface* CreateSurface();
+    void UpdateHScroll();
+    void OnHScroll(int code);
+    void OnCommand(int id, HWND from);
+    void Notify(EditSurface& s, bool textChanged, bool marginClick);
+    void SetButtonTip(int index, const char* text);
+    LRESULT StreamIn(EditSurface& s, WPARAM format, EDITSTREAM* es);
+    LRESULT StreamOut(EditSurface& s, WPARAM format, EDITSTREAM* es);
+    LRESULT FormatRange(bool render, const FORMATRANGE* fr);
+    LRESULT Find(EditSurface& s, WPARAM flags, const CHARRANGE& range, const char* text, CHARRANGE* found);
+    void SplitterDrag(int y);
+    RECT SurfaceArea() const;
+
+    HWND hwnd_;
+    edit::Document doc_;
+    EditSurface* surfaces_[2] = {nullptr, nullptr};
+    EditSurface* active_ = nullptr;
+    HWND buttons_[6] = {};
+    HWND hscroll_ = nullptr;
+    HWND tooltip_ = nullptr;
+    HFONT buttonFont_ = nullptr;
+    HFONT defaultFont_ = nullptr;
+    HFONT codeFont_ = nullptr;
+    HFONT italicFont_ = nullptr;
+    HFONT lineFont_ = nullptr;
+    EditColors colors_{};
+    edit::TextMetrics metrics_;
+    int digitWidth_ = 8;
+    int marginDigits_ = 3;
+    bool lineNumbers_ = false;
+    bool showChanged_ = false;
+    bool expandTabs_ = false;
+    bool readOnly_ = false;
+    bool redraw_ = true;
+    uint32_t mode_ = 0;
+    int split_ = 0;  // thousandths of the editor's height for the upper view; 0 = one view
+    bool splitterDrag_ = false;
+    WNDPROC subclass_ = nullptr;
+    // What the parent was last told.
+    edit::Selection notified_{-1, -1};
+};
+
+}  // namespace corvane::controls
