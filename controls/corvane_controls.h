@@ -144,6 +144,77 @@ struct EditColors {
 };
 static_assert(sizeof(EditColors) == 80);
 
+// ---- Hex editor (kClassHexEdit) ------------------------------------------------------------------
+// A line holds 32 bytes. Positions in the rich-edit style messages count hexadecimal digits, two for
+// each byte: byte b is position 2b, its low digit 2b + 1. Besides its own messages the hex editor
+// answers these standard ones:
+//  EM_EXGETSEL, EM_EXSETSEL (CHARRANGE*), EM_GETSEL, EM_SETSEL: the selection in digit positions;
+//     0 to -1 selects everything; the caret stands at the range's end.
+//  EM_GETSELTEXT (lParam = buffer): the selection as digits ("4A6F") while the caret is in the
+//     hexadecimal pane, else its bytes up to the first zero byte; writes at most 255 characters and
+//     a zero (the message carries no buffer size); answers the characters written.
+//  EM_REPLACESEL (wParam bit 1 set: lParam holds hexadecimal digits, else a text whose bytes are
+//     taken): inserts in place of the selection, one undo step; answers 0.
+//  EM_FINDTEXTEX (wParam = HexFindFlags, lParam = FINDTEXTEXA*): positions in digits. Downward:
+//     the first match starting at the byte of chrg.cpMin or later (and ending by chrg.cpMax, -1 the
+//     end); upward: the last match starting at that byte or before (and at chrg.cpMax or later).
+//     Fills chrgText and answers the match's position, or -1.
+//  EM_STREAMIN, EM_STREAMOUT (lParam = EDITSTREAM*): raw bytes whatever the format; SFF_SELECTION
+//     streams the selection only. A callback answering nonzero stops the transfer, its answer goes to
+//     dwError; a failed stream-in leaves the bytes as they were. Answers the bytes moved.
+//  EM_GETMODIFY, EM_SETMODIFY, EM_CANUNDO, EM_UNDO, WM_UNDO, EM_REDO, EM_CANREDO,
+//     EM_EMPTYUNDOBUFFER, WM_CUT, WM_COPY, WM_PASTE, WM_CLEAR, EM_CANPASTE, EM_SETREADONLY,
+//     EM_GETLINECOUNT, EM_LINEINDEX (line -> position), EM_LINEFROMCHAR and EM_EXLINEFROMCHAR
+//     (position -> line), EM_LINELENGTH (digits), EM_SCROLLCARET, EM_HIDESELECTION.
+//  WM_SETTEXT (the bytes of a zero-terminated text; empties undo and bookmarks), WM_GETTEXT,
+//     WM_GETTEXTLENGTH, WM_SETFONT, WM_GETFONT.
+// The keyboard focus rests on an inner view window, a child of the editor.
+enum HexEditMessage : uint32_t {
+    HXM_SETFONTS = 2025,        // lParam = HexFonts* (a code editor's three-handle record is understood too)
+    HXM_SETCOLORS = 2027,       // lParam = 20 colour values, the code editors' record (HexColorIndex)
+    HXM_GETCOLORS = 2028,       // lParam = receives the 20 values
+    HXM_SCROLLSEL = 2029,       // no arguments: scrolls the selection into view
+    HXM_HASBOOKMARKS = 2031,    // no arguments: answers the number of bookmarked lines
+    HXM_TOGGLEBOOKMARK = 2032,  // no arguments: toggles the caret line's bookmark; answers 1 set, 0 cleared
+    HXM_CLEARBOOKMARKS = 2033,  // any arguments (the program sends lParam 0 or 3): removes every bookmark
+    HXM_NEXTBOOKMARK = 2034,    // wParam = line to search after (-1: from the top), lParam = HexBookmark* or 0:
+                                // answers 1 and fills the record with the first bookmark below, else 0
+    HXM_PREVBOOKMARK = 2035,    // the same upwards (wParam -1: from the bottom)
+    HXM_SETSPLIT = 2038,        // wParam (or lParam when wParam is 0) = height of the upper view in
+                                // thousandths of the editor's, 0 one view; answers 0
+    HXM_GETSPLIT = 2039,        // answers the split, 0 for one view
+    HXM_SETSPLIT_TAB = 2054,    // the code editors' split numbers, answered alike: as HXM_SETSPLIT
+    HXM_GETSPLIT_TAB = 2055,    // as HXM_GETSPLIT
+    HXM_GETUNICODE = 2108,      // answers 0: bytes are saved as they stand
+    HXM_SETUNICODE = 2109,      // ignored
+    HXM_RESETCHANGES = 2110,    // wParam 0: every byte counts as unchanged; 1: the changes so far show as saved
+};
+
+// Flags of the hex editor's EM_FINDTEXTEX (the hex find state keeps the same bits).
+enum HexFindFlags : uint32_t {
+    HXF_DOWN = 1,  // search downward, else upward
+    HXF_HEX = 2,   // the find text is hexadecimal digits (blanks skipped), else plain text
+};
+
+// Indexes of the colour record the hex editor uses (the others are kept and read back unchanged).
+enum HexColorIndex : int {
+    HXC_BACK = 0,
+    HXC_TEXT = 1,
+    HXC_SELBACK = 2,        // also the bookmark mark
+    HXC_SELTEXT = 3,
+    HXC_CARETLINE = 8,      // the caret's line
+    HXC_OFFSETBACK = 10,    // offset column and column header
+    HXC_SEPARATOR = 11,
+    HXC_OFFSETTEXT = 12,
+    HXC_HEADERTEXT = 13,
+    HXC_CHANGED = 18,       // bytes changed since the last reset
+    HXC_SAVEDCHANGE = 19,
+    HXC_COUNT = 20,
+};
+
+// Code of the hex editor's selection-change notification (WM_NOTIFY), rich edit's EN_SELCHANGE.
+inline constexpr uint32_t HXN_SELCHANGE = 0x0702;
+
 #if defined(_WIN32)
 // ---- Code editor records (32-bit layouts) ----
 #pragma pack(push, 1)
@@ -179,6 +250,41 @@ static_assert(offsetof(EditSelChange, line) == 22);
 static_assert(offsetof(EditSelChange, lineStart) == 26);
 static_assert(offsetof(EditSelChange, textChanged) == 42);
 static_assert(sizeof(EditSelChange) == 46);
+#endif
+
+// ---- Hex editor records (32-bit layouts) ----
+#pragma pack(push, 1)
+// HXM_SETFONTS: the byte font and the offset column's font (0 keeps the one in use).
+struct HexFonts {
+    HFONT text;
+    HFONT offsets;
+};
+// Filled by HXM_NEXTBOOKMARK and HXM_PREVBOOKMARK.
+struct HexBookmark {
+    HWND editor;
+    int32_t line;
+};
+// The selection-change notification, sent after every change of caret, selection or bytes.
+struct HexSelChange {
+    NMHDR hdr;            // 0: the editor, its control id, HXN_SELCHANGE
+    int32_t caret;        // 12: caret offset in bytes
+    int32_t selStart;     // 16: selection start in bytes
+    int32_t selEnd;       // 20: selection end in bytes (exclusive)
+    int32_t line;         // 24: caret line, caret / 32
+    int32_t column;       // 28: caret % 32
+    int32_t nibble;       // 32: 1 when the caret stands on a byte's low digit
+    int32_t pane;         // 36: 0 hexadecimal, 1 characters
+    int32_t textChanged;  // 40: nonzero when the bytes changed since the last notification
+    int32_t size;         // 44: bytes in the document
+};
+#pragma pack(pop)
+#if !defined(_WIN64)
+static_assert(sizeof(HexFonts) == 8);
+static_assert(sizeof(HexBookmark) == 8);
+static_assert(offsetof(HexSelChange, caret) == 12);
+static_assert(offsetof(HexSelChange, line) == 24);
+static_assert(offsetof(HexSelChange, textChanged) == 40);
+static_assert(sizeof(HexSelChange) == 48);
 #endif
 #endif
 

@@ -21,10 +21,10 @@ HexLineLayout::Hit HexLineLayout::HitTest(int x) const {
     const int middle = (HexEnd() + CharX()) / 2;
     if (x < middle) {
         // Each byte owns its two digits and the blank after them, so a click between two bytes
-        // lands on the byte to the left; a wider group gap is split between its neighbours.
+        // lands on the byte to the left; a group's wider gap is split between its neighbours.
         int best = 0;
         for (int c = 0; c < kBytesPerLine; ++c) {
-            if (x >= HexCellX(c) - (c % kGroupBytes == 0 && c > 0 ? cellWidth / 2 : 0)) best = c;
+            if (x >= HexCellX(c) - (c % kGroupBytes == 0 && c > 0 ? groupGap / 2 : 0)) best = c;
         }
         const int inside = x - HexCellX(best);
         const int nibble = inside >= cellWidth ? 1 : 0;

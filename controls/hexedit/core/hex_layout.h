@@ -34,12 +34,15 @@ struct HexLineLayout {
     int offsetDigits = 8;
     int offsetWidth = 64;   // of the offset digits
     int gap = 16;           // between the columns
+    // A 32-byte line is wide: bytes are set apart by half a cell, groups of 8 by one more cell.
+    int byteGap = 4;
+    int groupGap = 8;
 
     int OffsetX() const { return gutter; }
     int HexX() const { return gutter + offsetWidth + gap; }
     // Left edge of the two digits of byte column `column` (0..31).
     int HexCellX(int column) const {
-        return HexX() + (column * 3 + column / kGroupBytes) * cellWidth;
+        return HexX() + column * (2 * cellWidth + byteGap) + (column / kGroupBytes) * groupGap;
     }
     int HexEnd() const { return HexCellX(kBytesPerLine - 1) + 2 * cellWidth; }
     int CharX() const { return HexEnd() + gap; }

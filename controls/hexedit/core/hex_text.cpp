@@ -78,7 +78,7 @@ std::string FormatHex(const uint8_t* bytes, size_t count, bool spaced, size_t pe
     return out;
 }
 
-bool IsDisplayable(uint8_t byte) { return (byte >= 0x20 && byte < 0x7F) || byte >= 0xA0; }
+bool IsDisplayable(uint8_t byte) { return byte >= 0x20 && byte < 0x7F; }
 
 std::string FormatOffset(int64_t offset, int digits) {
     std::string out;

@@ -35,7 +35,8 @@ BytePattern TextPattern(std::string_view text);
 // "4A6F" (compact) or "4A 6F" with a line break after every `perLine` bytes (spaced).
 std::string FormatHex(const uint8_t* bytes, size_t count, bool spaced, size_t perLine = 32);
 
-// The character drawn for a byte in the character pane: printable ANSI as itself, else '.'.
+// The character drawn for a byte in the character pane: printable ASCII as itself, else '.'
+// (code-page letters above 127 would make random bytes look like text).
 bool IsDisplayable(uint8_t byte);
 inline char DisplayChar(uint8_t byte) { return IsDisplayable(byte) ? static_cast<char>(byte) : '.'; }
 

@@ -50,7 +50,7 @@ TEST(HexText, FormatsCompactSpacedAndOffsets) {
     EXPECT_EQ(DisplayChar('A'), 'A');
     EXPECT_EQ(DisplayChar(0), '.');
     EXPECT_EQ(DisplayChar(0x7F), '.');
-    EXPECT_EQ(DisplayChar(0xE9), static_cast<char>(0xE9));
+    EXPECT_EQ(DisplayChar(0xE9), '.');
 }
 
 TEST(ByteFind, FindsForwardsAndBackwardsWithinTheirBounds) {

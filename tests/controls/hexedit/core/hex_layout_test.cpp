@@ -39,14 +39,17 @@ TEST(HexLineLayout, HitsTheCellUnderTheMouse) {
     l.gutter = 10;
     l.offsetWidth = 80;
     l.gap = 20;
+    l.byteGap = 5;
+    l.groupGap = 10;
     ASSERT_EQ(l.HexX(), 110);
-    EXPECT_EQ(l.HexCellX(1), 140);
-    EXPECT_EQ(l.HexCellX(8), 110 + 25 * 10);  // the group gap
+    EXPECT_EQ(l.HexCellX(1), 135);
+    EXPECT_EQ(l.HexCellX(8), 110 + 8 * 25 + 10);  // the group gap
+    EXPECT_EQ(l.HexEnd(), l.HexCellX(31) + 20);
     struct Case { int x; HexPane pane; int column; int nibble; };
     const Case cases[] = {
         {0, HexPane::kHex, -1, 0},        {110, HexPane::kHex, 0, 0},    {121, HexPane::kHex, 0, 1},
-        {135, HexPane::kHex, 0, 1},       {140, HexPane::kHex, 1, 0},    {356, HexPane::kHex, 8, 0},
-        {l.HexCellX(31) + 15, HexPane::kHex, 31, 1},
+        {133, HexPane::kHex, 0, 1},       {135, HexPane::kHex, 1, 0},    {314, HexPane::kHex, 7, 1},
+        {316, HexPane::kHex, 8, 0},       {l.HexCellX(31) + 15, HexPane::kHex, 31, 1},
         {l.CharX(), HexPane::kChars, 0, 0}, {l.CharCellX(5) + 3, HexPane::kChars, 5, 0},
         {l.CharCellX(31) + 50, HexPane::kChars, 31, 0},
     };
