@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "app/core/main_timer.h"
 #include "app/core/winpos.h"
 
 namespace corvane {
@@ -25,6 +26,18 @@ struct ProgramState {
     HWND mainWindow = nullptr;
     Winpos winpos = kDefaultWinpos;      // [Win] Winpos, loaded at start-up
     Ressize ressize = kDefaultRessize;   // [Win] ressize, loaded at start-up
+
+    // The document shown and acted on by every command (none when no document is open) and its full
+    // file name; kept by the tab list, read by every subsystem and by add-ins.
+    HWND currentEditor = nullptr;
+    char currentFile[MAX_PATH] = {};
+    // Dual Pane: the editor pinned in the upper half (none while off) and the one in the lower half.
+    HWND pinnedEditor = nullptr;
+    HWND lowerEditor = nullptr;
+    HWND fullScreenFrame = nullptr;      // the FULLSCREENCLASS window while full screen is on
+    // The 200 ms timer's countdowns and tab history; other parts set the deferred refresh (refresh = 1)
+    // and postpone or hold the outside-change check.
+    MainTimerState timer;
 };
 
 ProgramState& Program();
