@@ -166,6 +166,8 @@ static_assert(sizeof(EditColors) == 80);
 //     EM_EMPTYUNDOBUFFER, WM_CUT, WM_COPY, WM_PASTE, WM_CLEAR, EM_CANPASTE, EM_SETREADONLY,
 //     EM_GETLINECOUNT, EM_LINEINDEX (line -> position), EM_LINEFROMCHAR and EM_EXLINEFROMCHAR
 //     (position -> line), EM_LINELENGTH (digits), EM_SCROLLCARET, EM_HIDESELECTION.
+//  EM_FORMATRANGE: prints whole lines (offset, digits, characters) from chrg.cpMin, at least one a
+//     page, the font shrunk to fit the page's width; answers the position of the next line.
 //  WM_SETTEXT (the bytes of a zero-terminated text; empties undo and bookmarks), WM_GETTEXT,
 //     WM_GETTEXTLENGTH, WM_SETFONT, WM_GETFONT.
 // The keyboard focus rests on an inner view window, a child of the editor.

@@ -403,6 +403,8 @@ LRESULT HexEditor::OnEditMessage(UINT msg, WPARAM wp, LPARAM lp, bool* handled) 
         }
         case EM_FINDTEXTEX:
             return FindText(wp, reinterpret_cast<FINDTEXTEXA*>(lp));
+        case EM_FORMATRANGE:
+            return FormatRange(wp != 0, reinterpret_cast<const FORMATRANGE*>(lp));
         case EM_GETMODIFY:
             return state_.doc().modified() ? TRUE : FALSE;
         case EM_SETMODIFY:

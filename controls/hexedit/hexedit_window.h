@@ -102,6 +102,7 @@ private:
     LRESULT StreamOut(WPARAM format, EDITSTREAM* stream);
     LRESULT FindText(WPARAM flags, FINDTEXTEXA* find);
     LRESULT SelectedText(char* buffer) const;
+    LRESULT FormatRange(bool render, const FORMATRANGE* range);
     void SetSelectionDigits(int64_t from, int64_t to);
     void LoadBytes(const uint8_t* bytes, size_t count);
     void ScrollSelectionIntoView();
