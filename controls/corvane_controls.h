@@ -149,7 +149,8 @@ static_assert(sizeof(EditColors) == 80);
 // each byte: byte b is position 2b, its low digit 2b + 1. Besides its own messages the hex editor
 // answers these standard ones:
 //  EM_EXGETSEL, EM_EXSETSEL (CHARRANGE*), EM_GETSEL, EM_SETSEL: the selection in digit positions;
-//     0 to -1 selects everything; the caret stands at the range's end.
+//     0 to -1 selects everything; the caret goes to the second end (cpMax), so a range given
+//     backwards leaves it at the start; -1 as cpMin removes the selection.
 //  EM_GETSELTEXT (lParam = buffer): the selection as digits ("4A6F") while the caret is in the
 //     hexadecimal pane, else its bytes up to the first zero byte; writes at most 255 characters and
 //     a zero (the message carries no buffer size); answers the characters written.

@@ -185,6 +185,7 @@ void HexEditor::SetFonts(HFONT text, HFONT offsets) {
     for (HWND v : views_) {
         if (auto* view = v ? reinterpret_cast<HexView*>(GetWindowLongPtrA(v, 0)) : nullptr) {
             view->UpdateScrollBars();
+            view->FrameCaret();
         }
     }
     RevealCaret();

@@ -128,7 +128,7 @@ void HexView::PlaceCaret() {
 }
 
 void HexView::FrameCaret() {
-    if (!editor_) return;
+    if (!editor_ || GetFocus() != hwnd_) return;
     if (hasCaret_) DestroyCaret();
     const HexMetrics& m = editor_->metrics();
     // A block over the digit or character in overwrite mode, a bar between bytes in insert mode.

@@ -150,6 +150,8 @@ public:
     void PlaceCaret();
     void Invalidate() { InvalidateRect(hwnd_, nullptr, FALSE); }
     void CopyPlaceFrom(const HexView& other);
+    // Makes the caret anew for the font and mode in use (focused view only).
+    void FrameCaret();
 
 private:
     LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
@@ -159,7 +161,6 @@ private:
     void OnScroll(int bar, int code);
     int64_t OffsetAt(int x, int y, HexLineLayout::Hit* hit) const;
     void MouseSelect(int x, int y, bool start, bool extend);
-    void FrameCaret();
 
     HWND hwnd_;
     HexEditor* editor_ = nullptr;

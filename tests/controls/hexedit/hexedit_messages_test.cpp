@@ -256,12 +256,26 @@ TEST_F(HexEditTest, KeepsItsColourRecordAndFonts) {
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(editor, WM_GETFONT, 0, 0)), code);
     Load("paint with these fonts");
     UpdateWindow(editor);
+    // The bytes are laid out by the font: a wider font moves the second byte further right.
+    auto secondByteX = [&] {
+        View();
+        Select(2, 2);
+        POINT p{};
+        GetCaretPos(&p);
+        return p.x;
+    };
+    const LONG narrow = secondByteX();
+    HFONT wide = CreateFontA(-30, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH, "Courier New");
+    const HFONT big[2] = {wide, numbers};
+    SendMessageA(editor, HXM_SETFONTS, 0, reinterpret_cast<LPARAM>(big));
+    EXPECT_GT(secondByteX(), narrow);
     // The editor does not own fonts it was given.
     DestroyWindow(editor);
     EXPECT_EQ(GetObjectType(code), static_cast<DWORD>(OBJ_FONT));
     DeleteObject(code);
     DeleteObject(italic);
     DeleteObject(numbers);
+    DeleteObject(wide);
 }
 
 TEST_F(HexEditTest, CopiesAndPastesExactBytesAndReadableText) {
