@@ -11,9 +11,6 @@
 namespace corvane::controls::edit {
 namespace {
 
-constexpr size_t kLoadFlushBytes = 1 << 20;
-constexpr size_t kLoadFlushLines = 8192;
-
 LineRecord NewLine(int64_t length, Break b) {
     LineRecord r{};
     r.length = static_cast<int32_t>(length);
@@ -32,27 +29,47 @@ Document::Document() {
 
 int Document::ReportedLineCount() const {
     const int n = LineCount();
-    return Line(n - 1).length == 0 ? n - 1 : n;
+    // Read past the cache, which keeps the line that edits are working on.
+    return lines_.Back().length == 0 ? n - 1 : n;
+}
+
+const Document::LineCache& Document::CacheLine(int line) const {
+    if (cache_.line != line) {
+        LineSum before;
+        cache_.rec = lines_.AtWithSum(line, &before);
+        cache_.line = line;
+        cache_.start = before.bytes;
+        cache_.rowsBefore = before.rows;
+    }
+    return cache_;
 }
 
 Pos Document::LineStart(int line) const {
-    line = std::clamp(line, 0, LineCount());
-    return lines_.SumBefore(line).bytes;
+    if (line >= LineCount()) return Length();
+    return CacheLine(std::max(line, 0)).start;
 }
 
 int Document::LineLength(int line) const {
     if (line < 0 || line >= LineCount()) return 0;
-    return lines_.At(line).length;
+    return CacheLine(line).rec.length;
 }
 
-const LineRecord& Document::Line(int line) const {
-    return lines_.At(std::clamp(line, 0, LineCount() - 1));
-}
+LineRecord Document::Line(int line) const { return CacheLine(std::clamp(line, 0, LineCount() - 1)).rec; }
 
 int Document::LineFromPos(Pos pos) const {
     if (pos <= 0) return 0;
-    const int64_t line = lines_.Find(pos, [](const LineSum& s) { return s.bytes; }, nullptr);
-    return static_cast<int>(std::min<int64_t>(line, LineCount() - 1));
+    if (cache_.line >= 0 && pos >= cache_.start &&
+        (pos < cache_.start + cache_.rec.length + BreakWidth(cache_.rec.brk) || cache_.line == LineCount() - 1))
+        return cache_.line;
+    LineSum before;
+    const LineRecord* rec = nullptr;
+    const int64_t line = lines_.Find(pos, [](const LineSum& s) { return s.bytes; }, &before, &rec);
+    if (line >= LineCount()) return LineCount() - 1;
+    cache_.line = static_cast<int>(line);
+    cache_.start = before.bytes;
+    cache_.rowsBefore = before.rows;
+    cache_.rec = *rec;
+    return static_cast<int>(line);
 }
 
 char Document::CharAt(Pos pos) const {
@@ -83,12 +100,17 @@ std::string Document::LineText(int line) const {
 
 Pos Document::ClampPos(Pos pos) const {
     pos = std::clamp<Pos>(pos, 0, Length());
-    if (pos > 0 && pos < Length() && text_.At(pos) == '\n' && text_.At(pos - 1) == '\r') --pos;
+    // Between CR and LF means one past the end of a line's text.
+    const int line = LineFromPos(pos);
+    const LineCache& c = CacheLine(line);
+    if (c.rec.brk != Break::kNone && pos == c.start + c.rec.length + 1) --pos;
     return pos;
 }
 
 int Document::LineOfRow(int64_t row) const {
     if (row <= 0) row = 0;
+    // With no line hidden a row is its line, and no descent is needed.
+    if (lines_.total().rows == lines_.size()) return static_cast<int>(std::min<int64_t>(row, LineCount() - 1));
     const int64_t line = lines_.Find(row, [](const LineSum& s) { return s.rows; }, nullptr);
     if (line >= LineCount()) {
         // Past the last row: the last line that is not hidden.
@@ -101,7 +123,8 @@ int Document::LineOfRow(int64_t row) const {
 
 int64_t Document::RowOfLine(int line) const {
     line = std::clamp(line, 0, LineCount() - 1);
-    return lines_.SumBefore(line).rows;
+    if (lines_.total().rows == lines_.size()) return line;
+    return CacheLine(line).rowsBefore;
 }
 
 // ---- primitive edits -----------------------------------------------------------------------------
@@ -120,7 +143,9 @@ Pos Document::InsertNormalized(Pos at, std::string_view text, const std::vector<
     const int line = LineFromPos(at);
     const Pos start = LineStart(line);
     const int64_t col = at - start;
-    const LineRecord rec = lines_.At(line);
+    const LineRecord rec = Line(line);
+    const int64_t rowsBefore = RowOfLine(line);
+    ForgetCache();
     text_.Insert(at, text.data(), static_cast<int64_t>(text.size()));
 
     // Lengths of the pieces between breaks.
@@ -142,10 +167,12 @@ Pos Document::InsertNormalized(Pos at, std::string_view text, const std::vector<
     change.line = line;
     change.linesInserted = k;
     if (k == 0) {
-        lines_.Update(line, [&](LineRecord& r) {
-            r.length += static_cast<int32_t>(text.size());
-            r.data.changed = kChanged;
-        });
+        LineRecord now = rec;
+        now.length += static_cast<int32_t>(text.size());
+        now.data.changed = kChanged;
+        lines_.Update(line, [&](LineRecord& r) { r = now; });
+        // The line's start and the rows before it stay; the cache keeps the line for what follows.
+        cache_ = {line, start, rowsBefore, now};
         modified_ = true;
         Notify(change);
         return change.inserted;
@@ -188,17 +215,23 @@ Document::Removed Document::EraseRange(Pos at, Pos count) {
     const Pos s1 = LineStart(l1);
     const int64_t c1 = at - s1;
     removed.text = Text(at, count);
+    const int64_t c2 = end - LineStart(l2);
+    const LineRecord first = Line(l1);
+    const int64_t rows = RowOfLine(l1);
+    ForgetCache();
     DocChange change;
     change.pos = at;
     change.removed = count;
     change.line = l1;
     change.linesRemoved = l2 - l1;
     if (l1 == l2) {
+        LineRecord now = first;
+        now.length -= static_cast<int32_t>(count);
+        now.data.changed = kChanged;
+        ForgetCache();
         text_.Erase(at, count);
-        lines_.Update(l1, [&](LineRecord& r) {
-            r.length -= static_cast<int32_t>(count);
-            r.data.changed = kChanged;
-        });
+        lines_.Update(l1, [&](LineRecord& r) { r = now; });
+        cache_ = {l1, s1, rows, now};
         modified_ = true;
         Notify(change);
         return removed;
@@ -210,7 +243,6 @@ Document::Removed Document::EraseRange(Pos at, Pos count) {
         recs.insert(recs.end(), r, r + n);
         return true;
     });
-    const int64_t c2 = end - LineStart(l2);
     removed.kinds.reserve(k);
     removed.datas.reserve(k);
     for (int i = 0; i < k; ++i) removed.kinds.push_back(recs[i].brk);
@@ -282,6 +314,44 @@ Pos Document::Replace(const EditRequest& request) {
     bool joins = false;
     const uint32_t group = GroupFor(request, &joins);
     redo_.clear();
+    if (kinds.empty() && to - from == static_cast<Pos>(text.size()) && LineFromPos(from) == LineFromPos(to)) {
+        // As many characters in place of as many within a line: written over, the trees keep their
+        // shape. Undo sees the usual erase and insert.
+        const int line = LineFromPos(from);
+        Action erased;
+        erased.pos = from;
+        erased.group = group;
+        erased.before = request.before;
+        erased.content.text.resize(text.size());
+        erased.after = {from, from};
+        text_.Overwrite(from, text.data(), static_cast<int64_t>(text.size()), erased.content.text.data());
+        if (Line(line).data.changed != kChanged) {
+            lines_.Update(line, [](LineRecord& r) { r.data.changed = kChanged; });
+            cache_.rec.data.changed = kChanged;  // the line stays the cached one
+        }
+        modified_ = true;
+        DocChange change;
+        change.pos = from;
+        change.removed = to - from;
+        change.inserted = to - from;
+        change.line = line;
+        Notify(change);
+        Action inserted;
+        inserted.insert = true;
+        inserted.pos = from;
+        inserted.group = group;
+        inserted.before = request.before;
+        inserted.content.text = std::move(text);
+        inserted.after = {to, to};
+        undo_.push_back(std::move(erased));
+        undo_.push_back(std::move(inserted));
+        run_.kind = request.typing;
+        run_.group = group;
+        run_.next = to;
+        if (request.typing == Typing::kChar && !request.text.empty())
+            run_.lastWasWord = IsWordChar(static_cast<unsigned char>(request.text.back()));
+        return to;
+    }
     if (to > from) {
         Action a;
         a.insert = false;
@@ -389,48 +459,30 @@ void Document::SetText(std::string_view raw) {
 }
 
 void Document::ResetForLoad() {
-    text_.Clear();
-    lines_.Clear();
-    loadLines_.clear();
-    loadBytes_.clear();
+    ForgetCache();
     EmptyUndo();
     groupDepth_ = 0;
     modified_ = false;
+    textBuilder_ = std::make_unique<SeqTree<char, TextTraits>::Builder>(text_);
+    lineBuilder_ = std::make_unique<SeqTree<LineRecord, LineTraits>::Builder>(lines_);
 }
 
 void Document::AppendLoadedBytes(const char* p, size_t n) {
-    if (n >= (64u << 10) && loadBytes_.empty()) {
-        text_.Append(p, static_cast<int64_t>(n));
-        return;
-    }
-    loadBytes_.insert(loadBytes_.end(), p, p + n);
-    if (loadBytes_.size() >= kLoadFlushBytes) FlushLoad();
+    if (textBuilder_) textBuilder_->Append(p, static_cast<int64_t>(n));
 }
 
 void Document::AddLoadedLine(int64_t length, Break b) {
-    loadLines_.push_back(NewLine(length, b));
-    if (loadLines_.size() >= kLoadFlushLines) {
-        lines_.Append(loadLines_.data(), static_cast<int64_t>(loadLines_.size()));
-        loadLines_.clear();
-    }
-}
-
-void Document::FlushLoad() {
-    if (!loadBytes_.empty()) {
-        text_.Append(loadBytes_.data(), static_cast<int64_t>(loadBytes_.size()));
-        loadBytes_.clear();
-    }
-    if (!loadLines_.empty()) {
-        lines_.Append(loadLines_.data(), static_cast<int64_t>(loadLines_.size()));
-        loadLines_.clear();
-    }
+    if (lineBuilder_) lineBuilder_->Push(NewLine(length, b));
 }
 
 void Document::FinishLoad(int64_t lastLineLength) {
-    loadLines_.push_back(NewLine(lastLineLength, Break::kNone));
-    FlushLoad();
-    loadBytes_.shrink_to_fit();
-    loadLines_.shrink_to_fit();
+    if (!textBuilder_ || !lineBuilder_) return;
+    lineBuilder_->Push(NewLine(lastLineLength, Break::kNone));
+    textBuilder_->Finish();
+    lineBuilder_->Finish();
+    textBuilder_.reset();
+    lineBuilder_.reset();
+    ForgetCache();
     NotifyReset();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,7 +82,7 @@ public:
     int LineLength(int line) const;
     Pos LineEnd(int line) const { return LineStart(line) + LineLength(line); }
     int LineFromPos(Pos pos) const;
-    const LineRecord& Line(int line) const;
+    LineRecord Line(int line) const;
     char CharAt(Pos pos) const;  // 0 outside the text
     std::string Text(Pos from, Pos count) const;
     std::string LineText(int line) const;
@@ -112,6 +113,7 @@ public:
     // ---- per-line data ----
     template <typename Fn>
     void UpdateLine(int line, Fn fn) {
+        ForgetCache();
         lines_.Update(line, [&](LineRecord& r) { fn(r.data); });
     }
 
@@ -158,7 +160,7 @@ private:
         using Sum = NoSum;
         static constexpr bool kHasSum = false;
         static constexpr int kLeafCap = 4096;
-        static constexpr int kFanout = 64;
+        static constexpr int kFanout = 32;
         static Sum Measure(const char&) { return {}; }
     };
     struct LineSum {
@@ -179,8 +181,8 @@ private:
     struct LineTraits {
         using Sum = LineSum;
         static constexpr bool kHasSum = true;
-        static constexpr int kLeafCap = 128;
-        static constexpr int kFanout = 64;
+        static constexpr int kLeafCap = 64;
+        static constexpr int kFanout = 32;
         static Sum Measure(const LineRecord& r) {
             return {r.length + BreakWidth(r.brk), (r.data.flags & kLineHidden) ? 0 : 1};
         }
@@ -225,10 +227,20 @@ private:
     bool modified_ = false;
     bool unicode_ = false;
     std::vector<DocumentObserver*> observers_;
-    // Loading state.
-    void FlushLoad();
-    std::vector<LineRecord> loadLines_;
-    std::vector<char> loadBytes_;
+    // The line last looked up: edits and the queries around them mostly concern one line, which
+    // then costs no descent of the trees.
+    struct LineCache {
+        int line = -1;
+        Pos start = 0;
+        int64_t rowsBefore = 0;
+        LineRecord rec{};
+    };
+    const LineCache& CacheLine(int line) const;
+    void ForgetCache() const { cache_.line = -1; }
+    mutable LineCache cache_;
+    // Loading state: the trees are built from their first item to their last.
+    std::unique_ptr<SeqTree<char, TextTraits>::Builder> textBuilder_;
+    std::unique_ptr<SeqTree<LineRecord, LineTraits>::Builder> lineBuilder_;
 };
 
 }  // namespace corvane::controls::edit

@@ -2,6 +2,7 @@
 // every line break is CR LF, and remembers which kind each break was.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -40,6 +41,24 @@ private:
     bool pendingCr_ = false;
 };
 
+// The first CR or LF in [p, end), or end. Looks at eight bytes at a time: both break characters are
+// rare in a line, and one pass finds either.
+inline const char* FindBreakChar(const char* p, const char* end) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    while (end - p >= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        const uint64_t cr = word ^ (kOnes * '\r');
+        const uint64_t lf = word ^ (kOnes * '\n');
+        const uint64_t hit = ((cr - kOnes) & ~cr & kHighs) | ((lf - kOnes) & ~lf & kHighs);
+        if (hit) break;
+        p += 8;
+    }
+    while (p < end && *p != '\r' && *p != '\n') ++p;
+    return p;
+}
+
 template <typename LineFn, typename TextFn>
 void LineSplitter::Feed(const char* data, size_t size, LineFn line, TextFn text) {
     const char* p = data;
@@ -53,37 +72,27 @@ void LineSplitter::Feed(const char* data, size_t size, LineFn line, TextFn text)
             line(p, 0, Break::kCr, 0);
         }
     }
-    // Both kinds of break are looked for with memchr, which is fast on long runs; each search result
-    // stays valid until the scan passes it.
-    const char* nextCr = static_cast<const char*>(std::memchr(p, '\r', end - p));
-    const char* nextLf = static_cast<const char*>(std::memchr(p, '\n', end - p));
     while (p < end) {
-        const char* brk = nextCr && (!nextLf || nextCr < nextLf) ? nextCr : nextLf;
-        if (!brk) {
+        const char* brk = FindBreakChar(p, end);
+        if (brk == end) {
             text(p, static_cast<size_t>(end - p));
             return;
         }
         if (*brk == '\n') {
             line(p, static_cast<size_t>(brk - p), Break::kLf, 1);
             p = brk + 1;
-            nextLf = static_cast<const char*>(std::memchr(p, '\n', end - p));
-            continue;
-        }
-        // A CR: look at what follows.
-        if (brk + 1 == end) {
+        } else if (brk + 1 == end) {
+            // A CR at the chunk's end: what follows decides its kind.
             if (brk > p) text(p, static_cast<size_t>(brk - p));
             pendingCr_ = true;
             return;
-        }
-        if (brk[1] == '\n') {
+        } else if (brk[1] == '\n') {
             line(p, static_cast<size_t>(brk - p), Break::kCrLf, 2);
             p = brk + 2;
-            nextLf = static_cast<const char*>(std::memchr(p, '\n', end - p));
         } else {
             line(p, static_cast<size_t>(brk - p), Break::kCr, 1);
             p = brk + 1;
         }
-        nextCr = static_cast<const char*>(std::memchr(p, '\r', end - p));
     }
 }
 

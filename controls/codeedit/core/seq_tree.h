@@ -138,6 +138,55 @@ public:
         return loc.leaf->items[loc.off];
     }
 
+    // Writes items over those from `at` on, in place; only for items whose measures are all alike
+    // (text bytes), as the sums are left as they are.
+    // `old`, when given, receives the items written over.
+    void Overwrite(int64_t at, const T* items, int64_t n, T* old = nullptr) {
+        static_assert(!Traits::kHasSum, "overwriting would leave the sums wrong");
+        at = std::clamp<int64_t>(at, 0, size_);
+        n = std::clamp<int64_t>(n, 0, size_ - at);
+        if (n == 0) return;
+        Loc loc = Locate(at);
+        Leaf* leaf = loc.leaf;
+        int off = loc.off;
+        while (n > 0 && leaf) {
+            const int k = static_cast<int>(std::min<int64_t>(n, leaf->n - off));
+            if (old) {
+                std::memcpy(old, leaf->items + off, k * sizeof(T));
+                old += k;
+            }
+            std::memcpy(leaf->items + off, items, k * sizeof(T));
+            items += k;
+            n -= k;
+            leaf = leaf->next;
+            off = 0;
+        }
+    }
+
+    // The last item (the sequence must not be empty): the rightmost path, with no counting.
+    const T& Back() const {
+        const Node* node = root_;
+        while (!node->leaf) {
+            const Inner* in = static_cast<const Inner*>(node);
+            node = in->child[in->n - 1];
+        }
+        const Leaf* leaf = static_cast<const Leaf*>(node);
+        return leaf->items[leaf->n - 1];
+    }
+
+    // An item and the sum of the items before it, found in one descent.
+    const T& AtWithSum(int64_t i, Sum* before) const {
+        assert(i >= 0 && i < size_);
+        Loc loc = Locate(i);
+        Sum s = loc.before;
+        if constexpr (Traits::kHasSum) s += Measure(loc.leaf->items, loc.off);
+        *before = s;
+        return loc.leaf->items[loc.off];
+    }
+
+    // Builds a whole new sequence from items given in order (defined below).
+    class Builder;
+
     // Changes one item in place; its measure may change.
     template <typename Fn>
     void Update(int64_t i, Fn fn) {
@@ -174,7 +223,7 @@ public:
     // item whose sum up to and including it exceeds `value`; the size when none does. `*before`
     // receives the sum of the items in front of the answer.
     template <typename Key>
-    int64_t Find(int64_t value, Key key, Sum* before) const {
+    int64_t Find(int64_t value, Key key, Sum* before, const T** item = nullptr) const {
         const Node* node = root_;
         int64_t idx = 0;
         Sum acc{};
@@ -196,6 +245,7 @@ public:
             const int64_t w = key(m);
             if (value < w) {
                 if (before) *before = acc;
+                if (item) *item = &leaf->items[k];
                 return idx + k;
             }
             value -= w;
@@ -508,6 +558,74 @@ private:
     Node* root_ = nullptr;
     int64_t size_ = 0;
     Sum total_{};
+
+public:
+    // Builds a whole new sequence from items given in order: leaves are filled one after the other
+    // and the inner levels made once at the end, so loading costs no more than copying.
+    class Builder {
+    public:
+        explicit Builder(SeqTree& tree) : tree_(tree) {
+            tree_.Clear();
+            leaves_.push_back(static_cast<Leaf*>(tree_.root_));
+        }
+        void Push(const T& item) {
+            Leaf* leaf = leaves_.back();
+            if (leaf->n == kBulkFill) leaf = NextLeaf();
+            leaf->items[leaf->n++] = item;
+        }
+        void Append(const T* items, int64_t n) {
+            while (n > 0) {
+                Leaf* leaf = leaves_.back();
+                if (leaf->n == kBulkFill) leaf = NextLeaf();
+                const int k = static_cast<int>(std::min<int64_t>(kBulkFill - leaf->n, n));
+                std::memcpy(leaf->items + leaf->n, items, k * sizeof(T));
+                leaf->n += k;
+                items += k;
+                n -= k;
+            }
+        }
+        void Finish() {
+            if (leaves_.size() > 1 && leaves_.back()->n == 0) {
+                Leaf* empty = leaves_.back();
+                leaves_.pop_back();
+                leaves_.back()->next = nullptr;
+                delete empty;
+            }
+            std::vector<Node*> level(leaves_.begin(), leaves_.end());
+            while (level.size() > 1) {
+                std::vector<Node*> up;
+                up.reserve(level.size() / kFanout + 1);
+                for (size_t i = 0; i < level.size(); i += kFanout) {
+                    Inner* in = NewInner();
+                    in->n = static_cast<int>(std::min<size_t>(kFanout, level.size() - i));
+                    for (int k = 0; k < in->n; ++k) {
+                        Node* child = level[i + static_cast<size_t>(k)];
+                        in->child[k] = child;
+                        child->parent = in;
+                        Totals(child, &in->cnt[k], &in->sum[k]);
+                    }
+                    up.push_back(in);
+                }
+                level = std::move(up);
+            }
+            tree_.root_ = level.front();
+            tree_.root_->parent = nullptr;
+            Totals(tree_.root_, &tree_.size_, &tree_.total_);
+            leaves_.clear();
+        }
+
+    private:
+        Leaf* NextLeaf() {
+            Leaf* fresh = NewLeaf();
+            fresh->prev = leaves_.back();
+            leaves_.back()->next = fresh;
+            leaves_.push_back(fresh);
+            return fresh;
+        }
+        SeqTree& tree_;
+        std::vector<Leaf*> leaves_;
+    };
+
 };
 
 }  // namespace corvane::controls::edit

@@ -214,13 +214,32 @@ bool View::ScrollToCaret() {
         else if (row >= topRow_ + page)
             SetTopRow(row - page + 1);
     }
-    NoteWidth(line);
-    const int x = XOfPos(sel_.caret);
+    // One pass over the line gives the caret's x and the line's width.
+    const Pos start = doc_->LineStart(line);
+    const int length = doc_->LineLength(line);
+    const Pos caretCol = sel_.caret - start;
+    int x = 0;
+    int caretX = 0;
+    if (length <= kMeasureLimit) {
+        Pos col = 0;
+        doc_->ForEachRun(start, length, [&](const char* p, int n) {
+            for (int i = 0; i < n; ++i, ++col) {
+                if (col == caretCol) caretX = x;
+                x += metrics_.Advance(static_cast<unsigned char>(p[i]), x);
+            }
+            return true;
+        });
+        if (caretCol >= length) caretX = x;
+        widest_ = std::max(widest_, x);
+    } else {
+        NoteWidth(line);
+        caretX = XOfPos(sel_.caret);
+    }
     const int caretWidth = 2;
-    if (x < xOffset_)
-        xOffset_ = std::max(0, x - textWidth_ / 4);
-    else if (x + caretWidth > xOffset_ + textWidth_)
-        xOffset_ = x + caretWidth - textWidth_ + textWidth_ / 4;
+    if (caretX < xOffset_)
+        xOffset_ = std::max(0, caretX - textWidth_ / 4);
+    else if (caretX + caretWidth > xOffset_ + textWidth_)
+        xOffset_ = caretX + caretWidth - textWidth_ + textWidth_ / 4;
     return topRow_ != oldTop || xOffset_ != oldX;
 }
 
@@ -238,7 +257,6 @@ Pos View::ReplaceSelection(std::string_view text, UndoMode mode, Typing typing) 
     sel_ = {end, end};
     desiredX_ = -1;
     doc_->SetSelectionAfter(sel_);
-    NoteWidth(CaretLine());
     return end;
 }
 
@@ -268,7 +286,6 @@ void View::TypeChar(char c, bool overwrite, bool expandTabs) {
     sel_ = {end, end};
     desiredX_ = -1;
     doc_->SetSelectionAfter(sel_);
-    NoteWidth(CaretLine());
 }
 
 void View::TypeBreak() { ReplaceSelection("\r\n", UndoMode::kRecord, Typing::kChar); }
@@ -353,7 +370,7 @@ void View::PlanRow(int64_t row, int xFrom, int xTo, RowPlan& out) const {
     out.valid = true;
     out.line = line;
     const Pos start = doc_->LineStart(line);
-    const LineRecord& rec = doc_->Line(line);
+    const LineRecord rec = doc_->Line(line);
     const Pos end = start + rec.length;
     const Pos selMin = hideSelection_ ? 0 : sel_.Min();
     const Pos selMax = hideSelection_ ? 0 : sel_.Max();
