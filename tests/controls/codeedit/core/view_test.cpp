@@ -114,7 +114,7 @@ TEST(View, ScrollsTheCaretIntoViewAndKeepsTheTopOnItsText) {
     EXPECT_EQ(doc.LineText(doc.LineOfRow(v.topRow())), topText);
     // The caret of the first view stayed on its text too.
     EXPECT_EQ(v.CaretLine(), 43);
-    EXPECT_EQ(doc.LineFromPos(v.PosFromPoint(0, 0)), 38);
+    EXPECT_EQ(doc.LineFromPos(v.PosFromPoint(0, 0)), 39);  // the caret line 41 was last of five, now 43
 }
 
 TEST(View, SelectsWordsAndLines) {
