@@ -31,6 +31,8 @@ TEST(Startup, TheStoredPlacementIsTaken) {
         ASSERT_TRUE(app.Start());
         HWND main = app.WaitForMainWindow();
         ASSERT_NE(main, nullptr) << c.winpos;
+        // The template's window is visible from its creation; start-up maximises it right after.
+        if (c.maximized) test::PumpUntil([&] { return IsZoomed(main) != FALSE; }, 10000);
         EXPECT_EQ(IsZoomed(main) != FALSE, c.maximized) << c.winpos;
         if (!c.maximized) {
             RECT r;
