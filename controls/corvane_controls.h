@@ -299,6 +299,499 @@ static_assert(sizeof(HexSelChange) == 48);
 #define CORVANE_CONTROLS_API extern "C" __declspec(dllexport)
 #else
 #define CORVANE_CONTROLS_API extern "C" __declspec(dllimport)
+// ==== Pane, popup and resource editor classes ========================================================
+// The property pane, file browser, grid, completion list and code tip each number their own messages
+// from 1024 (WM_USER) up, so one number means different things for different classes: every class has
+// an enum of its own, and a message is only ever sent to the class whose enum names it. Where a message
+// carries one argument, a count, index, flag or owner travels in wParam and an address or colour in
+// lParam. Texts are ANSI and zero-terminated; colours are Windows colours 0x00BBGGRR. Texts a control
+// answers belong to the control and stay valid until its contents change; texts handed to a control
+// are copied by it, so the caller's buffers may go at once.
+// Where a message is marked "as ... uses it", the program relies on no more than that use: the control
+// must accept the arguments shown and may give the message any sound meaning of its own.
+
+// ---- Property pane (kClassProperty): the outline of the user's code and the API entries --------------
+// The pane parses the texts handed to it by a language description that it receives once at start
+// (categories, lexical record, ignore words, definition records), keeps every entry with its owner and
+// lines, and answers queries on them. An owner is a project file number (1 to 255, 1001 to 1255) or,
+// without a project, an editor window. An entry's text is a run of zero-terminated fields, the name
+// first; for procedures, constructors, destructors, properties and operators the parameter list, the
+// return type and the local variables follow, for variables the type. Lines count from 0, as
+// EM_LINEINDEX takes them.
+enum PropertyMessage : uint32_t {
+    PRM_SHOWCATEGORY = 1024,    // wParam = category code (368 for "Functions"): the category the list shows
+    PRM_ADDCATEGORY = 1025,     // wParam = category code: type letter in the low byte, group number in the
+                                // high byte; lParam = its display name
+    PRM_LOADAPIFILE = 1026,     // wParam = API category code (letter in the low byte), lParam = full path of an
+                                // .api file whose lines become entries of that category
+    PRM_SETLEXICAL = 1027,      // lParam = PropertyLexical*
+    PRM_ADDIGNOREWORD = 1028,   // wParam = group, lParam = the word
+    PRM_ADDDEFINITION = 1029,   // lParam = PropertyDefinition*
+    PRM_PARSE = 1030,           // wParam = owner, lParam = the owner's whole text: its entries are added
+    PRM_SETCHARTABLE = 1031,    // lParam = the 256-byte character class table of GetCharTabPtr
+    PRM_DROPOWNER = 1032,       // wParam = owner whose entries go; 0 removes the entries of every owner
+    PRM_REFRESH = 1033,         // redraws the list from the entries
+    PRM_SHOWOWNER = 1034,       // wParam = owner: only its entries show; 0: the entries of all owners
+    PRM_GETVIEWMODE = 1035,     // answers 1 while only one owner's entries show ("Current file"), else 0
+    PRM_FINISHSETUP = 1036,     // wParam = 2, the last message of the start-up description; as that use
+                                // gives it
+    PRM_FINDFIRST = 1037,       // wParam = category letters (a text such as "pdcs"), lParam = a name, or ""
+                                // for every entry: answers the text of the first matching entry, or 0; it
+                                // becomes the current entry. Callers that need an exact name compare it
+                                // themselves while stepping with PRM_FINDNEXT
+    PRM_FINDNEXT = 1038,        // arguments as PRM_FINDFIRST: answers the next matching entry's text, or 0
+    PRM_GETFOUNDTYPE = 1039,    // answers the category letter of the entry last answered
+    PRM_SETSEARCHWORD = 1040,   // wParam = column, lParam = line text: the word that ends at the column
+                                // becomes the search word; PRM_FINDFIRST and PRM_FINDNEXT then answer the
+                                // entries that begin with it (completion lists)
+    PRM_FINDCALL = 1041,        // wParam = 3 (mode), lParam = PropertyCallQuery*: finds the call that encloses
+                                // the end of the line text and fills the record; answers nonzero when found
+    PRM_SETBACKCOLOR = 1042,    // lParam = background colour
+    PRM_SETTEXTCOLOR = 1044,    // lParam = text colour
+    PRM_FINDCONTAINING = 1046,  // lParam = PropertyLineQuery*: answers the text of the entry of those
+                                // categories and that owner whose lines hold the line, or 0
+    PRM_RESOLVETYPE1 = 1047,    // 1047, 1048, 1052 and 1058 resolve the type of a name in an expression,
+    PRM_RESOLVETYPE2 = 1048,    // as the member list uses them
+    PRM_SEARCHTEXT = 1049,      // lParam = PropertyTextSearch*: answers the address of the next match at or
+                                // after the record's position in the text, or 0
+    PRM_GETFOUNDOWNER = 1050,   // answers the owner of the entry last found
+    PRM_GETFOUNDLINE = 1051,    // answers the (first) line of the entry last found
+    PRM_RESOLVETYPE3 = 1052,    // see PRM_RESOLVETYPE1
+    PRM_GETFOUNDENDLINE = 1053, // answers the last line of the current entry (a procedure's closing line)
+    PRM_SETPARAMCOLOR = 1055,   // lParam = colour of the parameters in the list
+    PRM_CLEARAPI = 1057,        // removes every API entry; the entries of the user's code stay
+    PRM_RESOLVETYPE4 = 1058,    // see PRM_RESOLVETYPE1
+    PRM_GETSELINDEX = 1059,     // answers the index of the selected list entry, -1 when none is selected
+    PRM_GETSELTEXT = 1060,      // wParam = buffer size in bytes (callers pass it: 0 writes nothing), lParam =
+                                // buffer: receives the selected entry's text as the list shows it, cut to
+                                // fit with its zero; answers nonzero when an entry is selected
+    PRM_BUILDCASETABLE = 1061,  // 1061 builds and 1062 searches a table of correctly cased names of the
+    PRM_FINDCASE = 1062,        // categories the case conversion takes, as the Case Convert command uses them
+    PRM_MESSAGEARGS = 1063,     // the message-argument table: handed over once at start, then asked for the
+                                // message names that fit an argument, as completion of message names uses it
+    PRM_PREPAREPANE = 1064,     // wParam = 8, sent once before the button tips; as the pane's creation uses it
+    PRM_SETBUTTONTIP = 1065,    // wParam = button number (PropertyButton), lParam = its tool tip text
+    PRM_PREPARETEXT = 1066,     // wParam = 1, lParam = a whole file's text: changes it in place so that
+                                // PRM_SEARCHTEXT skips what a search must not find; every run of characters
+                                // between double quotes survives unchanged
+};
+
+// The pane's own buttons (PRM_SETBUTTONTIP and the code PRN_BUTTON notification).
+enum PropertyButton : int32_t {
+    kPropertyButtonCurrentFile = 1,
+    kPropertyButtonOpenFiles = 2,
+    kPropertyButtonRefresh = 5,
+};
+
+// Codes of the pane's WM_NOTIFY to its parent.
+enum PropertyNotifyCode : uint32_t {
+    PRN_BUTTON = 0,     // PropertyButtonNotify: one of the pane's buttons was pressed
+    PRN_SELCHANGE = 1,  // NMHDR: the selected entry changed
+    PRN_GOTO = 2,       // PropertyGotoNotify: an entry was double-clicked
+};
+// The id of the pane's inner list: WM_COMMAND to the pane with this id and notification code 2
+// (a double click) acts as a double click on the selected entry and ends in PRN_GOTO.
+inline constexpr int kPropertyListId = 1003;
+
+#pragma pack(push, 1)
+// PRM_SETLEXICAL: five zero-padded texts.
+struct PropertyLexical {
+    char blockCommentStart[16];  // 0
+    char blockCommentEnd[16];    // 16
+    char lineComment[16];        // 32
+    char stringDelimiter[16];    // 48
+    char lineContinuation[16];   // 64
+};
+// PRM_ADDDEFINITION: one block or declaration keyword pattern, 36 bytes.
+struct PropertyDefinition {
+    uint8_t kind;    // 0: 3 or 4 opens a block or declares (one word), 5 closes (two words), 6 closes
+                     //    (one word)
+    uint8_t id;      // 1: pairs a block's opening record with its closing one
+    char letter;     // 2: the category letter of what it defines
+    char words[33];  // 3: one or two words, each a length byte and that many characters; zero after them
+};
+// PRM_FINDCONTAINING.
+struct PropertyLineQuery {
+    int32_t line;             // the line
+    uintptr_t owner;          // its owner
+    const char* categories;   // category letters, e.g. "p"
+};
+// PRM_SEARCHTEXT. The text is one whole file in memory; a further occurrence is found by searching
+// again from one character after the answered address.
+struct PropertyTextSearch {
+    const char* position;        // 0: where in the text the search starts
+    const char* findText;        // 4
+    const uint8_t* charTable;    // 8: the character class table of GetCharTabPtr (whole-word tests)
+    uint32_t flags;              // 12: PropertySearchFlags
+};
+// PRM_FINDCALL. The caller fills the first two fields; the pane fills the others.
+struct PropertyCallQuery {
+    const char* categories;   // 0: category letters of the calls wanted, e.g. "Pp" or "Ppt"
+    const char* lineText;     // 4: the caret line up to the caret
+    const char* name;         // 8: the call's name
+    int32_t argument;         // 12: index of the argument under the caret, from 0
+    int32_t overloadCount;    // 16
+    const char* overloads;    // 20: two zero-terminated texts per overload, one overload after the other;
+                              //     the first of each pair is its parameter list
+};
+#pragma pack(pop)
+static_assert(sizeof(PropertyLexical) == 80);
+static_assert(sizeof(PropertyDefinition) == 36);
+#if defined(_WIN32) && !defined(_WIN64)
+static_assert(sizeof(PropertyLineQuery) == 12);
+static_assert(offsetof(PropertyLineQuery, categories) == 8);
+static_assert(offsetof(PropertyTextSearch, flags) == 12);
+static_assert(sizeof(PropertyTextSearch) == 16);
+static_assert(offsetof(PropertyCallQuery, overloads) == 20);
+static_assert(sizeof(PropertyCallQuery) == 24);
+#endif
+
+// PropertyTextSearch flags: the bits of the find dialog's flags.
+enum PropertySearchFlags : uint32_t {
+    PRS_DOWN = 1,       // set in every search the program makes
+    PRS_WHOLEWORD = 2,  // a match must stand as a whole word by the character class table
+    PRS_MATCHCASE = 4,  // letter case counts
+};
+
+// ---- File browser (kClassFileBrowser): the folder tree pane ---------------------------------------
+enum FileBrowserMessage : uint32_t {
+    FBM_SETROOT = 1025,       // lParam = the root folder
+    FBM_SETFILTER = 1027,     // lParam = the extensions shown, each with its dot and a dot after all of
+                              // them (".bas.bi.rc.txt.fbp.")
+    FBM_SETUP = 1029,         // wParam = 1, lParam = 1, sent once after the filter; as the pane's creation
+                              // uses it
+    FBM_SETBACKCOLOR = 1033,  // lParam = background colour
+    FBM_SETTEXTCOLOR = 1035,  // lParam = text colour
+    FBM_SETBUTTONTIP = 1038,  // wParam = button number (1 "Up One Level", 2 "File Filter"), lParam = its tip
+};
+// Code of the browser's WM_NOTIFY (FileBrowserNotify): the user chose a file to open.
+inline constexpr uint32_t FBN_OPENFILE = 2;
+
+// ---- Grid (kClassGrid): the editable tables of the dialog editor's option pages --------------------
+// Rows and columns count from 0. A row's values, as GRM_ADDROW takes them, are one 32-bit value per
+// column: the address of the text for a text column, the number itself for a number column.
+enum GridMessage : uint32_t {
+    GRM_ADDCOLUMN = 1025,    // lParam = GridColumn*: appends a column
+    GRM_ADDROW = 1026,       // lParam = the row's values, or 0 for an empty row: appends it; answers the
+                             // new row's index
+    GRM_DELETEROW = 1028,    // wParam = row
+    GRM_GETCURROW = 1032,    // answers the current row
+    GRM_SETCURROW = 1033,    // wParam = row: makes it the current row
+    GRM_GETCURSEL = 1036,    // answers the current row, as the pages' Delete buttons ask it
+    GRM_GETROWCOUNT = 1039,  // answers the number of rows
+    GRM_GETCELL = 1040,      // wParam = row * 65536 + column, lParam = buffer: a text cell copies its text
+                             // (at most the column's maximum length and a zero), a number cell stores its
+                             // value as a 32-bit integer
+    GRM_ENDEDIT = 1051,      // ends an edit in progress in the current row and keeps what was typed
+    GRM_COLUMNREPLY = 1059,  // wParam = a column, lParam = 2: how the custom-control and custom-style pages
+                             // answer GRN_COLUMN with the record's column; as those pages use it
+};
+// Column kinds (GridColumn::kind).
+enum GridColumnKind : int32_t {
+    GRC_TEXT = 0,
+    GRC_NUMBER = 1,
+    GRC_BROWSE = 10,  // text with a browse button (GRN_BROWSE)
+};
+// Codes of the grid's WM_NOTIFY (GridNotify).
+enum GridNotifyCode : uint32_t {
+    GRN_COLUMN = 1,      // carries a column; the custom-control and custom-style pages answer with
+                         // GRM_COLUMNREPLY
+    GRN_BROWSE = 2,      // a cell's browse button: text is the cell's text, which the handler may replace;
+                         // it sets flag to 1 when the user cancelled the file dialog
+    GRN_ROWCHANGED = 6,  // the current row changed to row
+    GRN_BEFOREEDIT = 7,  // an edit of (row, column) is about to start; setting flag to 1 refuses it
+};
+
+#pragma pack(push, 1)
+// GRM_ADDCOLUMN.
+struct GridColumn {
+    int32_t width;        // 0: pixels
+    const char* header;   // 4
+    int32_t align1;       // 8: the two alignment values, as the pages pass them
+    int32_t align2;       // 12
+    int32_t kind;         // 16: GridColumnKind
+    int32_t maxLength;    // 20: characters a cell takes at most
+};
+#pragma pack(pop)
+#if defined(_WIN32) && !defined(_WIN64)
+static_assert(offsetof(GridColumn, kind) == 16);
+static_assert(sizeof(GridColumn) == 24);
+#endif
+
+// ---- Completion list (kClassCodeComplete): the popup of names offered while typing ----------------
+enum CompletionMessage : uint32_t {
+    CLM_ADDITEM = 1024,         // WM_USER: wParam = image (CompletionImage), lParam = the item's text
+    CLM_GETITEMTEXT = 1026,     // wParam = item index: answers the item's text
+    CLM_GETCOUNT = 1027,        // answers the number of items
+    CLM_CLEAR = 1028,           // removes every item
+    CLM_ENDFILL = 1029,         // sent when the list is filled, after CLM_SETFILLMODE; as filling uses it
+    CLM_GETSELINDEX = 1030,     // answers the index of the selected item
+    CLM_SETFILLMODE = 1036,     // lParam = 1 after filling, 0 after filling an include or library file list;
+                                // as filling uses it
+    CLM_SETCOLORS = 1038,       // lParam = CompletionColors*
+    CLM_ADDMATCHING = 1039,     // lParam = CompletionMatch*: adds the items of a comma-separated list that
+                                // match the word before the caret in the line text
+    CLM_GETWIDESTWIDTH = 1040,  // answers the width in pixels that the widest item needs
+};
+// Images of the list's items.
+enum CompletionImage : int32_t {
+    kImageOther = 0,          // API calls, namespaces and anything else
+    kImageProcedure = 1,
+    kImageApiWord = 2,
+    kImageConstant = 3,       // also the user's enums in a namespace's member list
+    kImageApiStruct = 4,
+    kImageType = 5,
+    kImageIncludeFile = 6,    // a file of the include folder, or a library name
+    kImageProjectFile = 7,    // a file of the project folder
+    kImageParameter = 8,
+    kImageLocal = 9,
+    kImageApiType = 10,
+    kImageVariable = 14,      // also enums
+    kImageMember = 15,
+};
+// The low style bit both popups are created with (with WS_POPUP); its meaning is the controls' own.
+inline constexpr uint32_t kPopupOwnStyle = 0x0001;
+
+#pragma pack(push, 1)
+struct CompletionColors {
+    uint32_t back;  // 0
+    uint32_t text;  // 4
+};
+// CLM_ADDMATCHING.
+struct CompletionMatch {
+    const char* list;       // 0: the comma-separated items
+    const char* lineText;   // 4: the caret line up to the caret
+    int32_t mode;           // 8: 2, as the constant lists pass it
+};
+#pragma pack(pop)
+static_assert(sizeof(CompletionColors) == 8);
+#if defined(_WIN32) && !defined(_WIN64)
+static_assert(sizeof(CompletionMatch) == 12);
+#endif
+
+// ---- Code tip (kClassToolTip): the popup that shows a call's parameters ---------------------------
+enum CodeTipMessage : uint32_t {
+    CTM_SETTIP = 1024,        // WM_USER: lParam = CodeTip*: takes the tip's content and sizes the window to
+                              // it (the caller places and shows it); answers the x offset in pixels of the
+                              // highlighted parameter from the tip's left edge
+    CTM_SETCOLORS = 1026,     // lParam = CodeTipColors*
+    CTM_GETFUNCTION = 1027,   // answers the name of the function the tip shows
+    CTM_GETHIGHLIGHT = 1029,  // answers the text of the highlighted parameter
+};
+#pragma pack(push, 1)
+struct CodeTipColors {
+    uint32_t back;       // 0
+    uint32_t text;       // 4
+    uint32_t api;        // 8
+    uint32_t highlight;  // 12: the parameter under the caret
+};
+// CTM_SETTIP.
+struct CodeTip {
+    const char* name;          // 0: the call's name
+    const char* params;        // 4: the overload's parameter list
+    const char* detail;        // 8: the overload's second text
+    int32_t argument;          // 12: the argument under the caret, from 0 (highlighted)
+    int32_t overload;          // 16: the overload shown, from 0
+    int32_t overloadCount;     // 20
+    const char* description;   // 24: or ""
+};
+#pragma pack(pop)
+static_assert(sizeof(CodeTipColors) == 16);
+#if defined(_WIN32) && !defined(_WIN64)
+static_assert(offsetof(CodeTip, argument) == 12);
+static_assert(sizeof(CodeTip) == 28);
+#endif
+
+// ---- Resource editor (kClassResource): the visual editor of resource scripts ----------------------
+// It lives as control 1301 of the program's host dialog, which turns the edit messages it receives
+// into these. It reports NM_CLICK and NM_DBLCLK to that dialog by WM_NOTIFY; the record starts with an
+// NMHDR, the rest is the control's own.
+enum ResourceMessage : uint32_t {
+    RSM_DELETE = 3026,             // deletes the selected controls (the host's WM_CLEAR)
+    RSM_CANUNDO = 3027,            // answers nonzero when there is something to undo
+    RSM_UNDO = 3028,
+    RSM_CUT = 3029,
+    RSM_COPY = 3030,
+    RSM_CANPASTE = 3031,           // answers nonzero when the clipboard holds something to paste
+    RSM_PASTE = 3032,
+    RSM_GETLOCK = 3033,            // answers nonzero while the controls are locked
+    RSM_SETLOCK = 3034,            // lParam = nonzero locks the controls, 0 unlocks them
+    RSM_QUERYSENDTOBACK = 3035,    // answers 0 when "Send to Back" can act on the selection
+    RSM_SENDTOBACK = 3036,
+    RSM_QUERYBRINGTOFRONT = 3037,  // answers 0 when "Bring to Front" can act on the selection
+    RSM_BRINGTOFRONT = 3038,
+    RSM_GETSELECTION = 3039,       // answers 0 when no control is selected, else nonzero; the align, same
+                                   // size and renumber commands apply only when it answers 2
+    RSM_ALIGN = 3040,              // lParam = ResourceAlign: aligns, sizes or centres the selected controls
+    RSM_SETSTATUSBAR = 3045,       // wParam = the status bar window, where sizes and positions show
+    RSM_SETGRID = 3046,            // wParam = grid y * 65536 + grid x (2 to 20 each), lParam = grid as lines
+                                   // (0 or 1) * 2^24 + grid colour
+    RSM_LOADCUSTOMCONTROL = 3047,  // lParam = a custom control: DLL file name, optionally a comma and a style
+                                   // mask text; answers the loaded DLL's module handle, or 0
+    RSM_SETCOLORS = 3049,          // lParam = ResourceColors*
+    RSM_PREVIEW = 3050,            // "Preview Dialog"
+    RSM_SETTABINDEX = 3051,        // "Set Tabindex"
+    RSM_RENUMBERIDS = 3053,        // "Auto Renumber ID's"
+    RSM_GETPANESIZES = 3057,       // lParam = ResourcePaneSizes* that receives the control's pane sizes
+    RSM_SETPANESIZES = 3058,       // lParam = ResourcePaneSizes*: the pane sizes to use
+    RSM_CANREDO = 3061,            // answers nonzero when there is something to redo
+    RSM_REDO = 3062,
+    RSM_CLEARCUSTOMSTYLES = 3064,  // forgets every custom style (before they are sent again)
+    RSM_ADDCUSTOMSTYLE = 3065,     // lParam = ResourceCustomStyle*
+    RSM_LOADSCRIPT = 5025,         // wParam = the script's path, lParam = its whole text: the control takes
+                                   // a copy and shows it; the caller frees its own block
+    RSM_CLEAR = 5026,              // forgets the script (when its tab closes)
+    RSM_GETSCRIPT = 5027,          // wParam = buffer size in bytes, 0 for 262144; lParam = buffer: receives
+                                   // the script text, as much as fits with its zero; answers the text's full
+                                   // length: an answer of the buffer size or more means it was cut, and the
+                                   // caller must ask again with a buffer of answer + 1 bytes before saving
+    RSM_GETMODIFY = 5028,          // answers nonzero when the script changed since it was loaded or saved
+    RSM_SETMODIFY = 5029,          // wParam = the new modified flag (0: saved)
+    RSM_ADDITEM = 5031,            // wParam = ResourceItem, lParam = 1: the Resource menu's add and edit items
+    RSM_REMOVE = 5032,             // removes the selected resource
+    RSM_UNDOREMOVE = 5034,         // brings the last removed resource back
+    RSM_SHOWNAMES = 5036,          // lParam = the output pane (a code editor): "Names"
+    RSM_SETEXPORT = 5037,          // wParam = output (ResourceExportOutput) * 65536 + format
+                                   // (ResourceExportFormat), lParam = default export file name
+    RSM_EXPORTNAMES = 5038,        // lParam = the output pane, where the names go with kExportToOutput:
+                                   // exports the names as RSM_SETEXPORT set it
+    RSM_HASSCRIPT = 5042,          // answers nonzero when a script is loaded
+    RSM_SETRESOURCETYPE = 5047,    // wParam = type index 0 to 31, lParam = ResourceType*
+    RSM_GETBUILTINTYPE = 5048,     // wParam = type index 0 to 10: answers the address of the control's
+                                   // built-in ResourceType record of that index, 0 for other indexes
+    RSM_GETCURRENTWINDOW = 5050,   // answers the window of the control that is current (kept for add-ins)
+    RSM_INCREMENTVERSION = 5051,   // increments the version in the loaded script's version resource
+    RSM_SETKEYWORDCOLOR = 5052,    // wParam = lParam = the colour value of the resource keywords' group, with
+                                   // its style bits
+};
+
+// RSM_ALIGN's lParam.
+enum ResourceAlign : int32_t {
+    kResAlignLeft = 1,
+    kResAlignCenter = 2,
+    kResAlignRight = 3,
+    kResAlignTop = 4,
+    kResAlignMiddle = 5,
+    kResAlignBottom = 6,
+    kResSameWidth = 7,
+    kResSameHeight = 8,
+    kResSameSize = 9,
+    kResCenterVertical = 10,
+    kResCenterHorizontal = 11,
+};
+
+// RSM_ADDITEM's wParam. A custom resource type of index i (11 to 31) is added with i + 21.
+enum ResourceItem : int32_t {
+    kResItemIncludes = 2,
+    kResItemResources = 3,
+    kResItemDialog = 4,
+    kResItemMenu = 5,
+    kResItemAccelerators = 6,
+    kResItemVersion = 7,
+    kResItemStringTable = 8,
+    kResItemLanguage = 9,
+    kResItemManifest = 10,
+    kResItemRcData = 11,
+    kResItemCustomFirst = 32,  // type index 11
+};
+
+enum ResourceExportFormat : int32_t {
+    kExportAsmEqu = 0,
+    kExportCDefine = 1,
+    kExportHla = 2,
+    kExportPureBasic = 3,
+};
+enum ResourceExportOutput : int32_t {
+    kExportToFile = 0,
+    kExportToClipboard = 1,
+    kExportToOutput = 2,
+};
+
+// The control's window style, low byte: its options. The program keeps the other style bits.
+enum ResourceStyle : uint32_t {
+    RSS_SHOWGRID = 0x01,
+    RSS_SNAPTOGRID = 0x02,
+    RSS_SHOWSIZEPOS = 0x04,
+    RSS_STYLESHEX = 0x08,
+    RSS_SIZETOFONT = 0x10,     // size the dialog to its font
+    RSS_GRIDVALUE10 = 0x20,    // the settings' tenth grid value, which no dialog control sets
+    RSS_SIMPLEPROPERTY = 0x40,
+    RSS_DEFINESTATIC = 0x80,   // define IDC_STATIC
+    RSS_OPTIONMASK = 0xFF,
+};
+
+#pragma pack(push, 1)
+// RSM_SETCOLORS.
+struct ResourceColors {
+    uint32_t back;  // 0
+    uint32_t text;  // 4
+};
+// RSM_GETPANESIZES and RSM_SETPANESIZES: the six sizes of the control's own panes, kept in the
+// settings as the control gives them.
+struct ResourcePaneSizes {
+    int32_t size[6];
+};
+// RSM_ADDCUSTOMSTYLE.
+struct ResourceCustomStyle {
+    char name[64];   // 0
+    uint32_t value;  // 64
+    uint32_t mask;   // 68: a style stored without a mask comes with its value here
+};
+// RSM_SETRESOURCETYPE, and the control's built-in records that RSM_GETBUILTINTYPE answers.
+struct ResourceType {
+    char name[32];     // 0
+    uint32_t value;    // 32
+    char filter[64];   // 36: file filter text
+    char editor[128];  // 100: command of the outside editor
+};
+#pragma pack(pop)
+static_assert(sizeof(ResourceColors) == 8);
+static_assert(sizeof(ResourcePaneSizes) == 24);
+static_assert(offsetof(ResourceCustomStyle, value) == 64);
+static_assert(sizeof(ResourceCustomStyle) == 72);
+static_assert(offsetof(ResourceType, value) == 32);
+static_assert(offsetof(ResourceType, filter) == 36);
+static_assert(offsetof(ResourceType, editor) == 100);
+static_assert(sizeof(ResourceType) == 228);
+
+#if defined(_WIN32)
+// ---- Notification records of the pane classes (32-bit layouts) ----
+#pragma pack(push, 1)
+// PRN_BUTTON.
+struct PropertyButtonNotify {
+    NMHDR hdr;       // 0
+    int32_t button;  // 12: PropertyButton
+};
+// PRN_GOTO: the double-clicked entry.
+struct PropertyGotoNotify {
+    NMHDR hdr;        // 0
+    uintptr_t owner;  // 12
+    int32_t line;     // 16: its line
+};
+// FBN_OPENFILE.
+struct FileBrowserNotify {
+    NMHDR hdr;         // 0
+    const char* path;  // 12: full path of the chosen file
+};
+// The grid's notifications (GridNotifyCode); each fills the fields its code names.
+struct GridNotify {
+    NMHDR hdr;        // 0
+    int32_t column;   // 12
+    int32_t row;      // 16
+    char* text;       // 20: GRN_BROWSE: the cell's text, room for the column's maximum length and a zero
+    int32_t flag;     // 24: set by the handler, see GridNotifyCode
+};
+#pragma pack(pop)
+#if !defined(_WIN64)
+static_assert(offsetof(PropertyButtonNotify, button) == 12);
+static_assert(offsetof(PropertyGotoNotify, owner) == 12);
+static_assert(offsetof(PropertyGotoNotify, line) == 16);
+static_assert(sizeof(FileBrowserNotify) == 16);
+static_assert(offsetof(GridNotify, text) == 20);
+static_assert(sizeof(GridNotify) == 28);
+#endif
+#endif
+
 #endif
 // The library's character class table: 256 bytes, 1 marks a character that belongs to a word.
 CORVANE_CONTROLS_API uint8_t* __stdcall GetCharTabPtr();
