@@ -291,14 +291,6 @@ static_assert(sizeof(HexSelChange) == 48);
 #endif
 #endif
 
-}  // namespace corvane::controls
-
-// ---- Exports -------------------------------------------------------------------------------------
-#if defined(_WIN32)
-#if defined(CORVANE_CONTROLS_BUILD)
-#define CORVANE_CONTROLS_API extern "C" __declspec(dllexport)
-#else
-#define CORVANE_CONTROLS_API extern "C" __declspec(dllimport)
 // ==== Pane, popup and resource editor classes ========================================================
 // The property pane, file browser, grid, completion list and code tip each number their own messages
 // from 1024 (WM_USER) up, so one number means different things for different classes: every class has
@@ -792,6 +784,14 @@ static_assert(sizeof(GridNotify) == 28);
 #endif
 #endif
 
+}  // namespace corvane::controls
+
+// ---- Exports -------------------------------------------------------------------------------------
+#if defined(_WIN32)
+#if defined(CORVANE_CONTROLS_BUILD)
+#define CORVANE_CONTROLS_API extern "C" __declspec(dllexport)
+#else
+#define CORVANE_CONTROLS_API extern "C" __declspec(dllimport)
 #endif
 // The library's character class table: 256 bytes, 1 marks a character that belongs to a word.
 CORVANE_CONTROLS_API uint8_t* __stdcall GetCharTabPtr();
