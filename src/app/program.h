@@ -6,16 +6,17 @@
 #include <cstdint>
 
 #include "app/core/main_timer.h"
+#include "app/core/window_title.h"
 #include "app/core/winpos.h"
 
 namespace corvane {
 
 // Published to add-ins through their shared data record.
 inline constexpr char kProgramName[] = "Corvane 1.0.7.7";
-// The main window's class and title, and the class of the full-screen frame.
+// The main window's class and the class of the full-screen frame; its title kMainWindowTitle comes
+// with the title's composition.
 inline constexpr char kMainWindowClass[] = "MAINCORVANE";
 inline constexpr char kFullScreenClass[] = "FULLSCREENCLASS";
-inline constexpr char kMainWindowTitle[] = "Corvane+";
 
 struct ProgramState {
     HINSTANCE instance = nullptr;

@@ -154,18 +154,36 @@ enum Command : uint16_t {
 };
 
 // Submenus that carry a number of their own, so that they can be found, enabled and translated by it.
+// Every popup has one: a language file names a popup's caption by it, and the translation skips items
+// numbered 0 together with their submenus.
 enum MenuPopup : uint16_t {
+    POPUP_FILE = 10001,
     POPUP_RECENT_FILES = 10008,
+    POPUP_EDIT = 10021,
+    POPUP_BLOCK = 10037,
+    POPUP_CONVERT = 10043,
+    POPUP_BOOKMARK = 10050,
     POPUP_ERROR = 10055,
     POPUP_FORMAT = 10061,
     POPUP_ALIGN_CONTROLS = 10067,  // enabled only while several controls are selected
     POPUP_SAME_SIZE = 10074,       // likewise
     POPUP_CENTER_IN_DIALOG = 10078,
+    POPUP_VIEW = 10091,
+    POPUP_PROJECT = 10101,
+    POPUP_ADD_NEW = 10102,
+    POPUP_ADD_EXISTING = 10105,
     POPUP_RESOURCE = 10121,
+    POPUP_MAKE = 10141,
     POPUP_TOOLS = 10151,
+    POPUP_OPTIONS = 10161,
     POPUP_HELP = 10181,
+    POPUP_HIGHLIGHT = 10223,
+    POPUP_CONTEXT_TABTOOL = 20001,
     POPUP_CONTEXT_PROJECT = 20002,
+    POPUP_CONTEXT_OUTPUT = 20003,
+    POPUP_CONTEXT_PROPERTY = 20004,
     POPUP_CONTEXT_FORMAT = 20005,
+    POPUP_CONTEXT_IMMEDIATE = 20006,
 };
 
 // The other senders of WM_COMMAND.
