@@ -591,8 +591,10 @@ LRESULT CodeEditor::EditMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, 
                 const Pos c = (r->cpMax < 0 || r->cpMax > length) ? length : r->cpMax;
                 v.SetSelection(a, c);
             }
+            // The parent may answer the notification by closing the editor: nothing of it is read after.
+            const LRESULT result = static_cast<LRESULT>(v.sel().Max());
             Commit(s, false, false);
-            return static_cast<LRESULT>(v.sel().Max());
+            return result;
         }
         case EM_REPLACESEL: {
             const char* text = lp ? reinterpret_cast<const char*>(lp) : "";

@@ -67,6 +67,7 @@ private:
     DWORD lastDblTime_ = 0;
     POINT lastDblPoint_{-100, -100};
     int wheelRest_ = 0;
+    int paintedWidth_ = 0;  // the scroll width the editor last heard of
 };
 
 class CodeEditor {
@@ -95,6 +96,8 @@ public:
     void ToggleOverwrite();
     void SetActive(EditSurface* surface) { active_ = surface; }
     void ForgetSurface(EditSurface* surface);  // the inner window is going away
+    // Painting measures lines; the horizontal scroll range follows what the active view has met.
+    void UpdateHScroll();
     EditSurface* active() { return active_; }
     WNDPROC subclass() const { return subclass_; }
     // The last step of every command: scrolls the caret into view when asked, repaints the views,
@@ -112,7 +115,6 @@ private:
     void ApplyFonts();
     void SetSplit(int thousandths);
     EditSurface* CreateSurface();
-    void UpdateHScroll();
     void OnHScroll(int code);
     void OnCommand(int id, HWND from);
     void Notify(EditSurface& s, bool textChanged, bool marginClick);

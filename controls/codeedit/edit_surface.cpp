@@ -105,6 +105,10 @@ void EditSurface::OnPaint() {
         if (mem) DeleteDC(mem);
     }
     EndPaint(hwnd_, &ps);
+    if (view_ && view_->ScrollWidth() != paintedWidth_) {
+        paintedWidth_ = view_->ScrollWidth();
+        if (editor_->active() == this) editor_->UpdateHScroll();
+    }
 }
 
 void EditSurface::Paint(HDC dc, const RECT& area) {
@@ -399,6 +403,7 @@ LRESULT EditSurface::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_SETFOCUS:
             hasFocus_ = true;
             editor_->SetActive(this);
+            editor_->UpdateHScroll();
             UpdateCaret();
             return 0;
         case WM_KILLFOCUS:

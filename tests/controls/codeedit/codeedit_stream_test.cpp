@@ -116,6 +116,25 @@ TEST_F(CodeEditStream, AShortWriteIsReportedAsAFailure) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(CodeEditStream, BinaryBytesAndAHugeLineComeBackUnharmed) {
+    test::TempFolder folder;
+    std::string bytes = "MZ\x90\0\x03\0\0\0\xFF\xFE\r\x1A\n\0"s;
+    bytes += std::string(3u << 20, 'A');  // one line of three megabytes
+    bytes += "\r\nend";
+    ASSERT_TRUE(test::WriteWholeFile(folder.File("data.bin"), bytes));
+    EXPECT_EQ(LoadFile(edit_, folder.File("data.bin")), 0u);
+    EXPECT_EQ(Send(EM_GETLINECOUNT), 4);
+    // The caret can go to the end of the huge line, be shown and type there.
+    const LONG end = static_cast<LONG>(Send(EM_LINEINDEX, 2) + Send(EM_LINELENGTH, static_cast<WPARAM>(Send(EM_LINEINDEX, 2))));
+    Select(end, end);
+    Send(EM_SCROLLCARET);
+    Type("Z");
+    UpdateWindow(inner_);
+    Send(EM_UNDO);
+    EXPECT_EQ(SaveFile(edit_, folder.File("back.bin")), 0u);
+    EXPECT_EQ(test::ReadWholeFile(folder.File("back.bin")), bytes);
+}
+
 TEST_F(CodeEditStream, SavesTheSelectionAlone) {
     test::TempFolder folder;
     SetText("one\ntwo\nthree");
