@@ -760,9 +760,19 @@ LRESULT CodeEditor::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
             if (reinterpret_cast<HWND>(lp) == hscroll_) OnHScroll(LOWORD(wp));
             return 0;
         case WM_ERASEBKGND: {
+            // Only what no child covers (the corner and the splitter) is filled, so that nothing
+            // flickers even when the editor is made without WS_CLIPCHILDREN.
+            HDC dc = reinterpret_cast<HDC>(wp);
+            for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+                if (!IsWindowVisible(child)) continue;
+                RECT box;
+                GetWindowRect(child, &box);
+                MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&box), 2);
+                ExcludeClipRect(dc, box.left, box.top, box.right, box.bottom);
+            }
             RECT rc;
             GetClientRect(hwnd_, &rc);
-            FillRect(reinterpret_cast<HDC>(wp), &rc, GetSysColorBrush(COLOR_BTNFACE));
+            FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
             return 1;
         }
         case WM_SETREDRAW:

@@ -225,7 +225,8 @@ void EditSurface::OnKeyDown(WPARAM vk) {
             return;
         default: break;
     }
-    if (!ctrl) return;
+    // Ctrl with Alt is AltGr on many keyboards: its keys type characters, they are no shortcuts.
+    if (!ctrl || KeyDown(VK_MENU)) return;
     switch (vk) {
         case 'A':
             v.SetSelection(0, v.doc().Length());
