@@ -1,5 +1,7 @@
 // The command-line files as the running program receives them: from WM_COPYDATA records of any shape,
 // and the project autoload when no file is named.
+#include <windows.h>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +10,8 @@
 #include "app/program.h"
 #include "app/settings_file.h"
 #include "app/startup.h"
+#include "documents/open_document.h"
+#include "documents/tab_strip.h"
 #include "support/test_windows.h"
 
 namespace corvane {
@@ -15,21 +19,32 @@ namespace {
 
 using test::HostWindow;
 
-constexpr int kOutputPane = 1007;
+constexpr int kTabStrip = 1004;
 
-// A host standing in for the main window, with an edit where the opened documents are listed.
+// A host standing in for the main window, with the tab strip that lists the opened documents.
 class CommandLineFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        output = host.CreateControl("EDIT", kOutputPane, WS_CHILD | WS_VISIBLE | ES_MULTILINE);
+        INITCOMMONCONTROLSEX icc{sizeof icc, ICC_TAB_CLASSES};
+        InitCommonControlsEx(&icc);
+        tabs = host.CreateControl(WC_TABCONTROLA, kTabStrip, WS_CHILD);
         Program().mainWindow = host.hwnd();
         SetSettingsFilePath(folder.File("Corvane.ini").c_str());
     }
     void TearDown() override {
+        CloseSeveralDocuments(CloseSeveralFlags{false, false, true}, nullptr);
         Program().mainWindow = nullptr;
         SetSettingsFilePath("");
     }
-    std::string Opened() const { return test::WindowText(output); }
+    // The documents opened, one full path per line, in tab order.
+    std::string Opened() const {
+        std::string listing;
+        for (int k = 0; k < TabCount(); ++k) {
+            if (k) listing += "\r\n";
+            listing += TabAt(k)->path;
+        }
+        return listing;
+    }
     bool Receive(ULONG_PTR kind, const void* data, DWORD size) {
         COPYDATASTRUCT record{kind, size, const_cast<void*>(data)};
         return ReceiveCommandLine(host.hwnd(), &record);
@@ -43,20 +58,20 @@ protected:
 
     test::TempFolder folder;
     HostWindow host;
-    HWND output = nullptr;
+    HWND tabs = nullptr;
 };
 
 TEST_F(CommandLineFilesTest, OpensTheNamesOfAWellFormedRecord) {
     const char text[] = "\"C:\\My Files\\a.bas\" b.bas";
     EXPECT_TRUE(Receive(0, text, sizeof text));
-    EXPECT_EQ(Opened(), "C:\\My Files\\a.bas\r\nb.bas");
+    EXPECT_EQ(Opened(), "C:\\My Files\\a.bas\r\n" + DocumentPath("b.bas"));
 }
 
 TEST_F(CommandLineFilesTest, ReadsNoFurtherThanTheDeclaredSize) {
     // No terminator within the declared bytes: only what was declared counts.
     const char text[] = "a.bas b.bas";
     EXPECT_TRUE(Receive(0, text, 5));
-    EXPECT_EQ(Opened(), "a.bas");
+    EXPECT_EQ(Opened(), DocumentPath("a.bas"));
 }
 
 TEST_F(CommandLineFilesTest, RefusesRecordsOfAnotherKind) {
