@@ -217,7 +217,6 @@ void CodeEditor::Commit(EditSurface& origin, bool textChanged, bool scroll, bool
     }
     for (EditSurface* s : surfaces_)
         if (s) s->Refresh(true);
-    UpdateHScroll();
     Notify(origin, textChanged, marginClick);
 }
 
@@ -247,13 +246,18 @@ void CodeEditor::Notify(EditSurface& s, bool textChanged, bool marginClick) {
 void CodeEditor::UpdateHScroll() {
     if (!hscroll_ || !active_ || !redraw_) return;
     edit::View& v = active_->view();
+    const int max = std::max(0, v.ScrollWidth() - 1);
+    if (max == hscrollMax_ && v.textWidth() == hscrollPage_ && v.xOffset() == hscrollPos_) return;
+    hscrollMax_ = max;
+    hscrollPage_ = v.textWidth();
+    hscrollPos_ = v.xOffset();
     SCROLLINFO si{};
     si.cbSize = sizeof si;
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     si.nMin = 0;
-    si.nMax = std::max(0, v.ScrollWidth() - 1);
-    si.nPage = static_cast<UINT>(v.textWidth());
-    si.nPos = v.xOffset();
+    si.nMax = max;
+    si.nPage = static_cast<UINT>(hscrollPage_);
+    si.nPos = hscrollPos_;
     SetScrollInfo(hscroll_, SB_CTL, &si, TRUE);
 }
 

@@ -36,7 +36,9 @@ public:
     // After a change: repaint, scroll bar and caret.
     void Refresh(bool repaint);
     void UpdateCaret();
+    void Sync();    // scroll bars and caret brought up to the view
     void Layout();  // text area from the client size and the margin
+    static constexpr UINT kSyncMessage = WM_APP + 0x2A7;
 
 private:
     LRESULT OnCreate(LPARAM lp);
@@ -68,6 +70,17 @@ private:
     POINT lastDblPoint_{-100, -100};
     int wheelRest_ = 0;
     int paintedWidth_ = 0;  // the scroll width the editor last heard of
+    struct ScrollState {
+        int max = -1;
+        int page = -1;
+        int pos = -1;
+        bool operator==(const ScrollState& o) const { return max == o.max && page == o.page && pos == o.pos; }
+    };
+    ScrollState scroll_;  // what the scroll bar was last given
+    bool syncPosted_ = false;
+    int caretWidth_ = 0;  // the caret made, 0 for none
+    int caretHeight_ = 0;
+    bool caretShown_ = false;
 };
 
 class CodeEditor {
@@ -151,8 +164,11 @@ private:
     int split_ = 0;  // thousandths of the editor's height for the upper view; 0 = one view
     bool splitterDrag_ = false;
     WNDPROC subclass_ = nullptr;
-    // What the parent was last told.
+    // What the parent was last told, and what the horizontal scroll bar was last given.
     edit::Selection notified_{-1, -1};
+    int hscrollMax_ = -1;
+    int hscrollPage_ = -1;
+    int hscrollPos_ = -1;
 };
 
 }  // namespace corvane::controls

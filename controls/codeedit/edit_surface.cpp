@@ -51,36 +51,63 @@ void EditSurface::Layout() {
 void EditSurface::Refresh(bool repaint) {
     if (!view_ || !editor_->redraw()) return;
     if (repaint) InvalidateRect(hwnd_, nullptr, FALSE);
-    SCROLLINFO si{};
-    si.cbSize = sizeof si;
-    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    // The scroll bar and the caret follow when the message loop comes round (or at the next paint):
+    // setting a scroll bar draws it at once, which costs more than an edit, and a program that
+    // appends many lines in a row need not pay that for each of them.
+    if (!syncPosted_ && PostMessageA(hwnd_, kSyncMessage, 0, 0)) syncPosted_ = true;
+    if (!syncPosted_) Sync();
+}
+
+void EditSurface::Sync() {
+    syncPosted_ = false;
+    if (!view_) return;
     const int64_t rows = view_->doc().RowCount();
-    // The scroll bar takes 32-bit positions; documents have far fewer rows than that.
-    si.nMin = 0;
-    si.nMax = static_cast<int>(std::min<int64_t>(rows - 1, 0x7FFFFFFE));
-    si.nPage = static_cast<UINT>(view_->PageRows());
-    si.nPos = static_cast<int>(view_->topRow());
-    SetScrollInfo(hwnd_, SB_VERT, &si, TRUE);
+    const ScrollState state{static_cast<int>(std::min<int64_t>(rows - 1, 0x7FFFFFFE)), view_->PageRows(),
+                            static_cast<int>(view_->topRow())};
+    if (!(state == scroll_)) {
+        scroll_ = state;
+        SCROLLINFO si{};
+        si.cbSize = sizeof si;
+        si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        si.nMin = 0;
+        si.nMax = state.max;
+        si.nPage = static_cast<UINT>(state.page);
+        si.nPos = state.pos;
+        SetScrollInfo(hwnd_, SB_VERT, &si, TRUE);
+    }
+    if (editor_->active() == this) editor_->UpdateHScroll();
     UpdateCaret();
 }
 
 void EditSurface::UpdateCaret() {
     if (!hasFocus_ || !view_) return;
     const int width = editor_->overwrite() ? std::max(2, editor_->metrics().widths['x']) : 2;
-    DestroyCaret();
-    CreateCaret(hwnd_, nullptr, width, editor_->metrics().lineHeight);
+    const int height = editor_->metrics().lineHeight;
+    if (width != caretWidth_ || height != caretHeight_) {
+        DestroyCaret();
+        CreateCaret(hwnd_, nullptr, width, height);
+        caretWidth_ = width;
+        caretHeight_ = height;
+        caretShown_ = false;
+    }
     int x = 0;
     int y = 0;
-    const bool shown = view_->PointOfPos(view_->sel().caret, &x, &y);
-    if (shown && x >= 0 && x <= view_->textWidth() && y >= 0 && y < view_->textHeight()) {
+    const bool shown = view_->PointOfPos(view_->sel().caret, &x, &y) && x >= 0 && x <= view_->textWidth() &&
+                       y >= 0 && y < view_->textHeight();
+    if (shown) {
         SetCaretPos(x + editor_->TextLeft(), y);
-        ShowCaret(hwnd_);
+        if (!caretShown_) ShowCaret(hwnd_);
+        caretShown_ = true;
+    } else if (caretShown_) {
+        HideCaret(hwnd_);
+        caretShown_ = false;
     }
 }
 
 // ---- painting ------------------------------------------------------------------------------------
 
 void EditSurface::OnPaint() {
+    if (syncPosted_) Sync();
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd_, &ps);
     RECT rc;
@@ -390,6 +417,7 @@ LRESULT EditSurface::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
     if (!view_) return DefWindowProcA(hwnd_, msg, wp, lp);
     switch (msg) {
         case WM_PAINT: OnPaint(); return 0;
+        case kSyncMessage: Sync(); return 0;
         case WM_PRINTCLIENT: {
             RECT rc;
             GetClientRect(hwnd_, &rc);
@@ -410,6 +438,8 @@ LRESULT EditSurface::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_KILLFOCUS:
             hasFocus_ = false;
             DestroyCaret();
+            caretWidth_ = caretHeight_ = 0;
+            caretShown_ = false;
             StopDrag();
             return 0;
         case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTTAB;
