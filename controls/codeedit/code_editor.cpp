@@ -245,6 +245,13 @@ void CodeEditor::Notify(EditSurface& s, bool textChanged, bool marginClick) {
 
 void CodeEditor::UpdateHScroll() {
     if (!hscroll_ || !active_ || !redraw_) return;
+    // The range is the widest line any view has met, so a long line shown in the other view of a
+    // split can be reached from this one.
+    int widest = 0;
+    for (EditSurface* s : surfaces_)
+        if (s) widest = std::max(widest, s->view().widest());
+    for (EditSurface* s : surfaces_)
+        if (s) s->view().ShareWidest(widest);
     edit::View& v = active_->view();
     const int max = std::max(0, v.ScrollWidth() - 1);
     if (max == hscrollMax_ && v.textWidth() == hscrollPage_ && v.xOffset() == hscrollPos_) return;

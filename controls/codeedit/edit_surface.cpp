@@ -132,9 +132,9 @@ void EditSurface::OnPaint() {
         if (mem) DeleteDC(mem);
     }
     EndPaint(hwnd_, &ps);
-    if (view_ && view_->ScrollWidth() != paintedWidth_) {
-        paintedWidth_ = view_->ScrollWidth();
-        if (editor_->active() == this) editor_->UpdateHScroll();
+    if (view_ && view_->widest() != paintedWidth_) {
+        paintedWidth_ = view_->widest();
+        editor_->UpdateHScroll();
     }
 }
 

@@ -98,8 +98,10 @@ public:
     // The point of a position relative to the text area (scroll applied); false when its row is
     // not a shown one.
     bool PointOfPos(Pos pos, int* x, int* y) const;
-    // The widest line met so far, for the horizontal scroll range.
+    // The widest line met so far, for the horizontal scroll range; views of one document share it.
     int ScrollWidth() const;
+    int widest() const { return widest_; }
+    void ShareWidest(int width) { widest_ = std::max(widest_, width); }
     // Brings the caret into view; answers whether the view scrolled.
     bool ScrollToCaret();
 

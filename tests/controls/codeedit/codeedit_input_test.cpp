@@ -164,11 +164,24 @@ TEST_F(CodeEditInput, TheWheelAndTheScrollBarScroll) {
     EXPECT_GT(top, 200);
 }
 
-TEST_F(CodeEditInput, TheFocusRestsOnTheInnerWindow) {
+TEST_F(CodeEditInput, TheFocusRestsOnTheInnerWindowWithTheCaret) {
+    SetText("Print 1\r\nPrint 2");
+    Select(12, 12);
     SetFocus(edit_);
     EXPECT_EQ(GetFocus(), inner_);
     EXPECT_EQ(GetParent(GetFocus()), edit_);
     EXPECT_TRUE(SendMessageA(inner_, WM_GETDLGCODE, 0, 0) & DLGC_WANTALLKEYS);
+    // The caret stands at the character, once the message loop has come round.
+    test::PumpMessages();
+    POINT caret{};
+    GetCaretPos(&caret);
+    const POINT at = PointOf(12);
+    EXPECT_EQ(caret.x, at.x);
+    EXPECT_EQ(caret.y, at.y);
+    Key(VK_END);
+    test::PumpMessages();
+    GetCaretPos(&caret);
+    EXPECT_EQ(caret.x, PointOf(16).x);
 }
 
 }  // namespace
