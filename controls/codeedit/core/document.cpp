@@ -146,9 +146,9 @@ Pos Document::InsertNormalized(Pos at, std::string_view text, const std::vector<
     const LineRecord rec = Line(line);
     const int64_t rowsBefore = RowOfLine(line);
     ForgetCache();
-    text_.Insert(at, text.data(), static_cast<int64_t>(text.size()));
 
-    // Lengths of the pieces between breaks.
+    // Lengths of the pieces between breaks. What can fail for want of memory is done before the
+    // trees change, so that they never disagree.
     std::vector<int64_t> pieces;
     size_t from = 0;
     for (;;) {
@@ -167,6 +167,7 @@ Pos Document::InsertNormalized(Pos at, std::string_view text, const std::vector<
     change.line = line;
     change.linesInserted = k;
     if (k == 0) {
+        text_.Insert(at, text.data(), static_cast<int64_t>(text.size()));
         LineRecord now = rec;
         now.length += static_cast<int32_t>(text.size());
         now.data.changed = kChanged;
@@ -199,6 +200,7 @@ Pos Document::InsertNormalized(Pos at, std::string_view text, const std::vector<
     }
     first.data.changed = kChanged;
     for (auto& r : added) r.data.changed = kChanged;
+    text_.Insert(at, text.data(), static_cast<int64_t>(text.size()));
     lines_.Update(line, [&](LineRecord& r) { r = first; });
     lines_.Insert(line + 1, added.data(), k);
     modified_ = true;
