@@ -1,0 +1,86 @@
+// Full Screen: the current editor moves into a maximised frame of its own and comes back when the frame
+// goes, however it goes (the command again, closing the last document, Alt+F4 on the frame).
+#include <windows.h>
+
+#include "app/main_window.h"
+#include "app/main_window_parts.h"
+#include "app/program.h"
+
+namespace corvane {
+namespace {
+
+void FillFrame(HWND frame) {
+    HWND child = GetWindow(frame, GW_CHILD);
+    if (!child) return;
+    RECT client;
+    GetClientRect(frame, &client);
+    MoveWindow(child, 0, 0, client.right, client.bottom, TRUE);
+}
+
+// The frame's child goes back to the main window before the frame takes it down with itself.
+void GiveBackChild(HWND frame) {
+    ProgramState& program = Program();
+    MainWindowState& state = MainWindow();
+    program.fullScreenFrame = nullptr;
+    HWND main = program.mainWindow;
+    if (HWND child = GetWindow(frame, GW_CHILD); child && main) {
+        state.fullScreenGuard = true;
+        SetParent(child, main);
+        SetFocus(child);
+    }
+    state.fullScreenGuard = false;
+    if (main) SendMessageA(main, WM_SIZE, SIZE_RESTORED, 0);
+}
+
+LRESULT OnFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_DESTROY:
+            GiveBackChild(hwnd);
+            return 0;
+        case WM_SIZE:
+            FillFrame(hwnd);
+            return 0;
+        default:
+            return DefWindowProcA(hwnd, msg, wp, lp);
+    }
+}
+
+}  // namespace
+
+LRESULT CALLBACK FullScreenProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {
+    try {
+        return OnFrameMessage(hwnd, msg, wp, lp);
+    } catch (...) {
+        return 0;
+    }
+}
+
+void ToggleFullScreen(HWND main) {
+    ProgramState& program = Program();
+    if (HWND frame = program.fullScreenFrame) {
+        DestroyWindow(frame);  // the frame hands its editor back as it goes
+        SendMessageA(main, WM_SIZE, SIZE_RESTORED, 0);
+        return;
+    }
+    // Without a document there is nothing to show full screen, and an empty frame would hide the window.
+    HWND editor = program.currentEditor;
+    if (!editor || !IsWindow(editor)) return;
+    RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoA(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitor)) screen = monitor.rcMonitor;
+    HWND frame = CreateWindowExA(0, kFullScreenClass, "", WS_POPUP | WS_VISIBLE | WS_MAXIMIZE, screen.left,
+                                 screen.top, screen.right - screen.left, screen.bottom - screen.top, main, nullptr,
+                                 program.instance, nullptr);
+    if (!frame) return;
+    MainWindowState& state = MainWindow();
+    program.fullScreenFrame = frame;
+    state.fullScreenGuard = true;
+    SetParent(editor, frame);
+    FillFrame(frame);
+    ShowWindow(editor, SW_SHOW);
+    SetFocus(editor);
+    state.fullScreenGuard = false;
+}
+
+}  // namespace corvane

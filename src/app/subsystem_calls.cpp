@@ -1,0 +1,33 @@
+// Places held for subsystems still to be built: nothing happens, nothing is refused.
+#include "app/subsystem_calls.h"
+
+namespace corvane {
+
+void LoadRunAndResourceSettings() {}
+void FillBuildOptions(HWND) {}
+void LoadFindHistory() {}
+void SendSharedEditorSettings(HWND) {}
+void LoadLanguageFile(HWND) {}
+void SubclassProjectPane(HWND) {}
+void SetUpPropertyPane(HWND) {}
+void LoadPageSetup() {}
+void ApplyEditorColours(HWND) {}
+void BuildToolsAndHelpMenus(HWND) {}
+void LoadApiFiles() {}
+void FinishColourSetUp(HWND) {}
+void LoadAddins(HWND) {}
+void FillMessageCallTable() {}
+
+bool CloseProjectForExit(HWND) { return true; }
+void StopQuickRun() {}
+void SaveFindHistory() {}
+
+void ParseChangedDocuments() {}
+
+std::string ProcedureAtLine(HWND, int) { return {}; }
+
+bool RouteSubsystemNotification(HWND, const NMHDR*, LRESULT&) { return false; }
+
+LRESULT AnswerAddinRequest(HWND, UINT, WPARAM, LPARAM) { return 0; }
+
+}  // namespace corvane

@@ -1,0 +1,54 @@
+// The main window's calls into subsystems that are still to be built. Each one holds the place, the
+// moment and the arguments its subsystem takes over; until then it does nothing, and nothing it stands
+// for objects (a close is never refused).
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+namespace corvane {
+
+// ---- building the interface, in the order the main window calls them -----------------------------
+// [Make] QuickRun, [Resource] Export and Grid, [Debug] Debug, [Edit] CaseConvert
+void LoadRunAndResourceSettings();
+void FillBuildOptions(HWND selector);        // the build option selector beside the toolbar
+void LoadFindHistory();
+void SendSharedEditorSettings(HWND outputPane);  // formatting rules, character classes, blocks, brackets
+void LoadLanguageFile(HWND mainWindow);      // [Language] Language, translating the menus
+void SubclassProjectPane(HWND projectPane);
+void SetUpPropertyPane(HWND propertyPane);   // outline categories and definitions
+void LoadPageSetup();                        // [Printer] Page and the measurement system
+void ApplyEditorColours(HWND mainWindow);    // colours, fonts and keyword groups of editors and panes
+void BuildToolsAndHelpMenus(HWND mainWindow);
+void LoadApiFiles();                         // [Api] Api and DefApi
+void FinishColourSetUp(HWND mainWindow);
+void LoadAddins(HWND mainWindow);
+void FillMessageCallTable();                 // completion of message-sending calls
+
+// ---- closing, in the order of the close sequence ---------------------------------------------------
+bool CloseProjectForExit(HWND mainWindow);   // false: the user kept the project open
+bool CloseAllDocuments(HWND mainWindow);     // false: the user cancelled a save question
+void StopQuickRun();
+void SaveFindHistory();
+
+// ---- the timer -------------------------------------------------------------------------------------
+void ParseChangedDocuments();                // into the outline
+void UpdateModifiedMarks();                  // the tabs' changed marks
+void CheckOutsideChanges(HWND mainWindow);   // files changed by other programs
+
+// ---- documents and panes ---------------------------------------------------------------------------
+void ActivateEditorTab(HWND editor);         // selects the tab that holds the editor
+// The procedure around a line of the current document as the outline knows it: name, parameters in
+// parentheses, a blank and the rest of its description; empty outside procedures.
+std::string ProcedureAtLine(HWND editor, int line);
+
+// Notifications of the editors, file browser, property pane, project pane and output pane; answers
+// true when one was handled and fills the result.
+bool RouteSubsystemNotification(HWND mainWindow, const NMHDR* header, LRESULT& result);
+
+// The add-ins' requests 2024 to 2028 (handles, data, functions, command ids, open a file).
+LRESULT AnswerAddinRequest(HWND mainWindow, UINT msg, WPARAM wp, LPARAM lp);
+
+}  // namespace corvane
