@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "app/settings_file.h"
 #include "build/build_settings.h"
+#include "lang/translate_window.h"
 
 namespace corvane {
 namespace {
@@ -75,6 +76,7 @@ void Browse(HWND dialog, const PathRow& row) {
 }
 
 void OnInit(HWND dialog) {
+    TranslateDialog(dialog, kPathOptionsDialog);
     CenterDialog(dialog);
     for (const PathRow& row : kRows) {
         char value[MAX_PATH] = {};
