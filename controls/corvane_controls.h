@@ -49,8 +49,13 @@ enum EditMessage : uint32_t {
                               // caller keeps them alive while the editor uses them); answers 0
     EDM_SETCOLORS = 2027,     // lParam = EditColors*; answers 0
     EDM_GETCOLORS = 2028,     // lParam = EditColors* that receives the record; answers 0
+    EDM_NEXTLINESTATE = 2034, // wParam = line to search after (-1: from the top), lParam = line state: answers
+                              // the next line below it with that state, or -1
+    EDM_PREVLINESTATE = 2035, // the same upwards: the nearest line above wParam with that state, or -1
     EDM_RESCAN = 2037,        // no arguments: the colouring and block marks of the whole text are worked out
                               // again (after a code file was loaded or lines were uncommented); answers 0
+    EDM_COLLAPSEALL = 2041,   // collapses every block; the parent's answer to the "Collapse all" button
+    EDM_EXPANDALL = 2043,     // expands every block; the parent's answer to the "Expand all" button
     EDM_SETTABS = 2049,       // wParam = tab size 1-20, lParam = nonzero: a typed Tab inserts blanks up to
                               // the next tab stop; answers 0
     EDM_SUBCLASSTEXT = 2053,  // lParam = a window procedure that is put in front of the inner text
@@ -58,6 +63,7 @@ enum EditMessage : uint32_t {
     EDM_SETSPLIT = 2054,      // wParam = height of the upper view in thousandths of the editor's, 0 = one
                               // view; answers 0
     EDM_GETSPLIT = 2055,      // answers the split (0 = one view)
+    EDM_REPAINT = 2057,       // repaints the text and its margin; wParam and lParam as the callers pass them
     EDM_SETCOMMENTBLOCK = 2065, // wParam = the text that opens a block comment, lParam = the one that closes
                               // it ("/'" and "'/"); answers 0
     EDM_SETTEXTKIND = 2066,   // lParam = 2 for a resource script edited as text, 15 for other text (not sent
@@ -68,6 +74,8 @@ enum EditMessage : uint32_t {
     EDM_SETTABLOCK = 2091,    // wParam = 1 locks the document's tab (the "Lock/Unlock Tab" button shows it
                               // pressed), 0 unlocks it; answers 0. The hex editor answers it alike
     EDM_GETTABLOCK = 2092,    // answers 1 while the tab is locked, else 0
+    EDM_NEXTERRORLINE = 2104, // wParam = line to search after (-1: from the top): answers the next line below it
+                              // with an error mark, or -1
     EDM_GETUNICODE = 2108,    // answers 1 when the text is loaded and saved as UTF-16 LE, else 0
     EDM_SETUNICODE = 2109,    // wParam = the new Unicode flag; answers 0
     EDM_RESETCHANGES = 2110,  // wParam = 0: no line counts as changed; 1: the changed lines show as saved;

@@ -32,12 +32,15 @@ void ExpectPlaces(std::span<const PopupInfo> popups, bool mainMenu, const char* 
         const size_t last = path.rfind(" > ");
         const std::string step = last == std::string::npos ? path : path.substr(last + 3);
         EXPECT_EQ(MenuPathStep(p.text), step) << menuName << ": " << path;
-        if (last != std::string::npos)
+        if (last != std::string::npos) {
             EXPECT_TRUE(paths.count(path.substr(0, last))) << menuName << ": " << path << " comes before its parent";
+        }
     }
     for (const CommandInfo& c : CommandTable()) {
         const char* place = mainMenu ? c.mainMenu : c.contextMenu;
-        if (place) EXPECT_TRUE(paths.count(place)) << menuName << ": command " << c.id << " sits in " << place;
+        if (place) {
+            EXPECT_TRUE(paths.count(place)) << menuName << ": command " << c.id << " sits in " << place;
+        }
     }
 }
 
