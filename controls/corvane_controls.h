@@ -45,17 +45,27 @@ enum RichEditMessage : uint32_t {
 // own folders as they are built.
 enum EditMessage : uint32_t {
     EDM_FIRST = 2024,
+    EDM_SETKEYWORDS = 2024,   // wParam = group value (colour, bold bit 24, italic 25, inline asm 28, RC file 29),
+                              // lParam = its blank-separated words ("^" before a word: only as spelt);
+                              // 0 and 0 empty every list. Library-wide; answers 0
     EDM_SETFONTS = 2025,      // lParam = EditFonts*: code font, its italic form, line-number font (the
                               // caller keeps them alive while the editor uses them); answers 0
     EDM_SETCOLORS = 2027,     // lParam = EditColors*; answers 0
     EDM_GETCOLORS = 2028,     // lParam = EditColors* that receives the record; answers 0
+    EDM_LINEMARK = 2029,      // wParam = line, lParam = mark (2: the active line); lParam 0 takes the line's
+                              // mark off and scrolls the selection into view; answers 0
+    EDM_SETLINESTATE = 2031,  // wParam = line, lParam = line state (EditLineState); answers 0
+    EDM_GETLINESTATE = 2032,  // wParam = line: answers its state (0 for a line that does not exist)
+    EDM_CLEARLINESTATE = 2033, // lParam = a state (0 taken as 3): every line with it gets state 0; answers 0
     EDM_NEXTLINESTATE = 2034, // wParam = line to search after (-1: from the top), lParam = line state: answers
                               // the next line below it with that state, or -1
     EDM_PREVLINESTATE = 2035, // the same upwards: the nearest line above wParam with that state, or -1
+    EDM_FINDLINEID = 2036,    // wParam = a line id: answers the first line that carries it, or -1
     EDM_RESCAN = 2037,        // no arguments: the colouring and block marks of the whole text are worked out
                               // again (after a code file was loaded or lines were uncommented); answers 0
     EDM_COLLAPSEALL = 2041,   // collapses every block; the parent's answer to the "Collapse all" button
     EDM_EXPANDALL = 2043,     // expands every block; the parent's answer to the "Expand all" button
+    EDM_SETAUTOINDENT = 2048, // lParam = nonzero: Enter indents the new line like the one it splits; answers 0
     EDM_SETTABS = 2049,       // wParam = tab size 1-20, lParam = nonzero: a typed Tab inserts blanks up to
                               // the next tab stop; answers 0
     EDM_SUBCLASSTEXT = 2053,  // lParam = a window procedure that is put in front of the inner text
@@ -64,23 +74,31 @@ enum EditMessage : uint32_t {
                               // view; answers 0
     EDM_GETSPLIT = 2055,      // answers the split (0 = one view)
     EDM_REPAINT = 2057,       // repaints the text and its margin; wParam and lParam as the callers pass them
+    EDM_SETCHARCLASS = 2064,  // wParam = character, lParam = its class (1 word, 2 and 7 operator, 4 line
+                              // comment) in the library's table (GetCharTabPtr); library-wide; answers 0
     EDM_SETCOMMENTBLOCK = 2065, // wParam = the text that opens a block comment, lParam = the one that closes
-                              // it ("/'" and "'/"); answers 0
-    EDM_SETTEXTKIND = 2066,   // lParam = 2 for a resource script edited as text, 15 for other text (not sent
-                              // to code editors); answers 0
+                              // it ("/'" and "'/"); library-wide; answers 0
+    EDM_SETTEXTKIND = 2066,   // lParam = 2 for a resource script edited as text (C comments, the "RC file"
+                              // groups), 15 for other text (no colouring); not sent to code editors; answers 0
+    EDM_SETLINEID = 2068,     // wParam = line, lParam = line id (moves with its line); answers 0
+    EDM_GETLINEID = 2069,     // wParam = line: answers its line id (0 when never set)
     EDM_GETMODE = 2079,       // answers the mode flags (EditMode)
     EDM_UNDOGROUP = 2084,     // wParam = 1 opens a group of changes that undo takes back as one step, 0
                               // closes it (groups nest); answers 0
     EDM_SETTABLOCK = 2091,    // wParam = 1 locks the document's tab (the "Lock/Unlock Tab" button shows it
                               // pressed), 0 unlocks it; answers 0. The hex editor answers it alike
     EDM_GETTABLOCK = 2092,    // answers 1 while the tab is locked, else 0
+    EDM_SETERRORID = 2102,    // wParam = line, lParam = error id, 0 removes the error mark; answers 0
+    EDM_GETERRORID = 2103,    // wParam = line: answers its error id, 0 for none
     EDM_NEXTERRORLINE = 2104, // wParam = line to search after (-1: from the top): answers the next line below it
                               // with an error mark, or -1
+    EDM_FIXEDOPTION = 2107,   // wParam = 14, as the program always sends; kept, changes nothing; answers 0
     EDM_GETUNICODE = 2108,    // answers 1 when the text is loaded and saved as UTF-16 LE, else 0
     EDM_SETUNICODE = 2109,    // wParam = the new Unicode flag; answers 0
     EDM_RESETCHANGES = 2110,  // wParam = 0: no line counts as changed; 1: the changed lines show as saved;
                               // answers 0 (HXM_RESETCHANGES for the hex editor)
     EDM_SETBUTTONTIP = 2111,  // wParam = button 1-6 (EditButtonTip), lParam = its tool tip text; answers 0
+    EDM_SETACTIVELINE = 2112, // lParam = nonzero: the caret line gets the active-line colour; answers 0
     EDM_LAST = 2115,
 };
 
@@ -125,6 +143,20 @@ enum EditButtonTip : int {
     kTipCollapseAll = 5,
     kTipLock = 6,
 };
+
+// Line states (EDM_SETLINESTATE), each drawn as its mark in the left margin.
+enum EditLineState : uint8_t {
+    kLineBlockOpen = 1,       // start of an expanded block
+    kLineBlockCollapsed = 2,  // start of a collapsed block
+    kLineBookmark = 3,        // bookmark or found line
+    kLineFoundAgain = 4,      // a find log's repeated hit
+    kLineFileHeader = 5,      // a find log's file header
+    kLineWarning = 6,
+    kLineError = 7,
+    kLineInfo = 8,            // a command line or an information line of the output
+};
+// Window style bits of a code editor: comments drawn on their own background colour.
+inline constexpr uint32_t kEditStyleHighlightComments = 0x4000;
 
 // EDM_GETMODE flags.
 enum EditMode : uint32_t {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "codeedit/editor_library.h"
 #include "codeedit/core/text_search.h"
 #include "codeedit/core/words.h"
 
@@ -63,9 +64,18 @@ int DigitsOf(int n) {
 
 }  // namespace
 
-CodeEditor::CodeEditor(HWND hwnd) : hwnd_(hwnd), colors_(DefaultColors()) {}
+CodeEditor::CodeEditor(HWND hwnd) : hwnd_(hwnd), colors_(DefaultColors()) {
+    doc_.AddObserver(this);
+    tracker_.Reset(doc_.LineCount());
+    SharedEditors().editors.push_back(this);
+}
 
 CodeEditor::~CodeEditor() {
+    auto& all = SharedEditors().editors;
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    doc_.RemoveObserver(this);
+    for (HFONT f : {boldFont_, boldItalicFont_, madeItalic_})
+        if (f) DeleteObject(f);
     if (defaultFont_) DeleteObject(defaultFont_);
     if (buttonFont_) DeleteObject(buttonFont_);
 }
@@ -134,6 +144,7 @@ void CodeEditor::Layout() {
 }
 
 void CodeEditor::ApplyFonts() {
+    MakeStyleFonts();
     HDC dc = GetDC(hwnd_);
     HGDIOBJ old = SelectObject(dc, codeFont());
     TEXTMETRICA tm{};
@@ -753,7 +764,7 @@ LRESULT CodeEditor::EditMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, 
         case EDM_GETUNICODE: return doc_.unicode() ? 1 : 0;
         case EDM_SETUNICODE: doc_.set_unicode(wp != 0); return 0;
         case EDM_SETBUTTONTIP: SetButtonTip(static_cast<int>(wp), reinterpret_cast<const char*>(lp)); return 0;
-        default: *handled = false; return 0;
+        default: return FeatureMessage(s, msg, wp, lp, handled);
     }
 }
 

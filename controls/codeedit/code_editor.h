@@ -8,8 +8,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "codeedit/core/document.h"
+#include "codeedit/core/highlighter.h"
 #include "codeedit/core/text_stream.h"
 #include "codeedit/core/view.h"
 #include "corvane_controls.h"
@@ -17,6 +19,9 @@
 namespace corvane::controls {
 
 class CodeEditor;
+
+// The line mark of EDM_LINEMARK that draws a line in the active-line colour.
+inline constexpr uint8_t kActiveLineMark = 2;
 
 // The DLL's instance, where the inner window class lives.
 HINSTANCE CodeEditInstance();
@@ -43,6 +48,7 @@ public:
 private:
     LRESULT OnCreate(LPARAM lp);
     void Paint(HDC dc, const RECT& area);
+    void PaintMark(HDC dc, const edit::LineData& data, int left, int y);
     void OnPaint();
     void OnKeyDown(WPARAM vk);
     void OnChar(WPARAM ch);
@@ -56,6 +62,7 @@ private:
     HWND hwnd_;
     CodeEditor* editor_ = nullptr;
     std::unique_ptr<edit::View> view_;
+    std::vector<ColourRun> colourRuns_;  // of the row being painted, reused
     HBITMAP back_ = nullptr;
     int backWidth_ = 0;
     int backHeight_ = 0;
@@ -83,7 +90,7 @@ private:
     bool caretShown_ = false;
 };
 
-class CodeEditor {
+class CodeEditor final : private edit::DocumentObserver {
 public:
     explicit CodeEditor(HWND hwnd);
     ~CodeEditor();
@@ -113,6 +120,16 @@ public:
     void UpdateHScroll();
     EditSurface* active() { return active_; }
     WNDPROC subclass() const { return subclass_; }
+    // ---- colouring and marks, for painting ----
+    // Brings the stored colouring states up to date down to `upTo`; answers the config to scan with.
+    const ScanConfig& Colouring(int upTo);
+    uint32_t InState(int line) const;  // the colouring state a line starts in
+    HFONT FontFor(bool bold, bool italic) const;
+    bool highlightComments() const;  // style bit 0x4000: comments get their background colour
+    bool highlightActiveLine() const { return activeLine_; }
+    // Library-wide settings changed: colours are worked out again from the top, or only repainted.
+    void RestartColouring();
+    void RepaintAll();
     // The last step of every command: scrolls the caret into view when asked, repaints the views,
     // updates scroll bars and caret, and tells the parent about the new selection.
     void Commit(EditSurface& origin, bool textChanged, bool scroll, bool marginClick = false);
@@ -123,6 +140,11 @@ public:
     void Paste(EditSurface& s);
 
 private:
+    void OnDocChange(const edit::DocChange& change) override;
+    void OnDocReset() override;
+    LRESULT FeatureMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, bool* handled);
+    void MakeStyleFonts();
+    int FindLine(int from, int step, bool (*test)(const edit::LineData&, LPARAM), LPARAM arg) const;
     LRESULT OnCreate();
     void Layout();
     void ApplyFonts();
@@ -169,6 +191,17 @@ private:
     int hscrollMax_ = -1;
     int hscrollPage_ = -1;
     int hscrollPos_ = -1;
+    // Colouring: the language, the tracker of lines whose stored state may be stale, the fonts for
+    // bold and italic keywords made from the code font.
+    ScanLanguage language_ = ScanLanguage::FreeBasic;
+    ScanConfig scan_;
+    RescanTracker tracker_;
+    HFONT boldFont_ = nullptr;
+    HFONT boldItalicFont_ = nullptr;
+    HFONT madeItalic_ = nullptr;  // made here when the program gave no italic form
+    bool activeLine_ = false;
+    bool autoIndent_ = true;
+    uint32_t fixedOption_ = 0;  // 2107's value, kept
 };
 
 }  // namespace corvane::controls

@@ -168,25 +168,61 @@ void EditSurface::Paint(HDC dc, const RECT& area) {
     const int64_t lastRow = v.topRow() + std::max<LONG>(0, area.bottom - 1) / lh;
     const int xOffset = v.xOffset();
     const int textWidth = v.textWidth();
+    const int64_t rows = v.doc().RowCount();
+    const int lastLine = v.doc().LineOfRow(std::min<int64_t>(lastRow, rows - 1));
+    const ScanConfig& scan = editor_->Colouring(lastLine);
+    const bool commentBack = editor_->highlightComments();
+    const int caretLine = v.doc().LineFromPos(v.sel().caret);
     edit::RowPlan plan;
+    std::string lineText;
     HGDIOBJ oldFont = SelectObject(dc, editor_->codeFont());
     for (int64_t row = firstRow; row <= lastRow; ++row) {
         const int y = static_cast<int>((row - v.topRow()) * lh);
         v.PlanRow(row, xOffset, xOffset + textWidth, plan);
         if (!plan.valid) break;
+        const edit::LineRecord& rec = v.doc().Line(plan.line);
         RECT clip{margin, y, rc.right, y + lh};
+        if (rec.data.spare == kActiveLineMark || (editor_->highlightActiveLine() && plan.line == caretLine))
+            fill(margin, y, rc.right, y + lh, color(kColorActiveLine));
         if (plan.selTo > plan.selFrom) {
             const int a = std::max(margin, left + plan.selFrom - xOffset);
             const int b = std::min<int>(rc.right, left + plan.selTo - xOffset);
             if (b > a) fill(a, y, b, y + lh, color(kColorSelBack));
         }
-        SelectObject(dc, editor_->codeFont());
+        lineText = v.doc().LineText(plan.line);
+        ScanLine(lineText, editor_->InState(plan.line), scan, &colourRuns_);
+        size_t k = 0;  // the colour run of the character at hand; characters come in line order
         for (const auto& run : plan.runs) {
-            SetTextColor(dc, color(run.style == edit::RowPlan::kSelected ? kColorSelText : kColorText));
-            ExtTextOutA(dc, left + run.x - xOffset, y, ETO_CLIPPED, &clip, plan.chars.data() + run.first,
-                        static_cast<UINT>(run.count), plan.advances.data() + run.first);
+            int i = run.first;
+            const int end = run.first + run.count;
+            int x = left + run.x - xOffset;
+            while (i < end) {
+                const int offset = plan.offsets[static_cast<size_t>(i)];
+                while (k + 1 < colourRuns_.size() && colourRuns_[k].start + colourRuns_[k].length <= offset) ++k;
+                int stop = end;
+                RunLook look{color(kColorText), false, false};
+                bool comment = false;
+                if (k < colourRuns_.size()) {
+                    const ColourRun& cr = colourRuns_[k];
+                    look = LookOf(cr, colors.color);
+                    comment = cr.kind == TokenKind::Comment;
+                    const int runEnd = cr.start + cr.length;
+                    stop = i;
+                    while (stop < end && plan.offsets[static_cast<size_t>(stop)] < runEnd) ++stop;
+                    if (stop == i) stop = i + 1;
+                }
+                int width = 0;
+                for (int j = i; j < stop; ++j) width += plan.advances[static_cast<size_t>(j)];
+                const bool selected = run.style == edit::RowPlan::kSelected;
+                if (comment && commentBack && !selected) fill(std::max(margin, x), y, x + width, y + lh, color(kColorCommentBack));
+                SelectObject(dc, editor_->FontFor(look.bold, look.italic));
+                SetTextColor(dc, selected ? color(kColorSelText) : static_cast<COLORREF>(look.colour & 0x00FFFFFF));
+                ExtTextOutA(dc, x, y, ETO_CLIPPED, &clip, plan.chars.data() + i, static_cast<UINT>(stop - i),
+                            plan.advances.data() + i);
+                x += width;
+                i = stop;
+            }
         }
-        const edit::LineRecord& rec = v.doc().Line(plan.line);
         if (editor_->showChanged() && rec.data.changed != edit::kUnchanged) {
             const int x = margin - 5;
             fill(x, y, x + 3, y + lh, color(rec.data.changed == edit::kChanged ? kColorLineChanged : kColorLineSaved));
@@ -199,8 +235,69 @@ void EditSurface::Paint(HDC dc, const RECT& area) {
             RECT box{0, y, numbers - 4, y + lh};
             DrawTextA(dc, digits, n, &box, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         }
+        PaintMark(dc, rec.data, numbers, y);
     }
     SelectObject(dc, oldFont);
+}
+
+// The mark of a line's state in the selection bar, right of the line numbers: fold boxes for block
+// starts, a bookmark tab, a header bar, a warning triangle, an error disc, an information dot.
+void EditSurface::PaintMark(HDC dc, const edit::LineData& d, int left, int y) {
+    const int lh = editor_->metrics().lineHeight;
+    const int size = std::max(7, std::min(lh - 4, 13)) | 1;  // odd, so a box has a middle
+    const int x0 = left + 2;
+    const int y0 = y + (lh - size) / 2;
+    const int mid = size / 2;
+    auto brushed = [&](COLORREF fillColour, COLORREF penColour, auto draw) {
+        HBRUSH brush = CreateSolidBrush(fillColour);
+        HPEN pen = CreatePen(PS_SOLID, 1, penColour);
+        HGDIOBJ ob = SelectObject(dc, brush);
+        HGDIOBJ op = SelectObject(dc, pen);
+        draw();
+        SelectObject(dc, ob);
+        SelectObject(dc, op);
+        DeleteObject(brush);
+        DeleteObject(pen);
+    };
+    const COLORREF text = static_cast<COLORREF>(editor_->colors().color[kColorLineNumber] & 0x00FFFFFF);
+    switch (d.state) {
+        case kLineBlockOpen:
+        case kLineBlockCollapsed:
+            brushed(RGB(255, 255, 255), text, [&] {
+                Rectangle(dc, x0, y0, x0 + size, y0 + size);
+                MoveToEx(dc, x0 + 2, y0 + mid, nullptr);
+                LineTo(dc, x0 + size - 2, y0 + mid);
+                if (d.state == kLineBlockCollapsed) {
+                    MoveToEx(dc, x0 + mid, y0 + 2, nullptr);
+                    LineTo(dc, x0 + mid, y0 + size - 2);
+                }
+            });
+            break;
+        case kLineBookmark:
+        case kLineFoundAgain:
+            brushed(d.state == kLineBookmark ? RGB(66, 133, 244) : RGB(160, 190, 240), RGB(40, 90, 180), [&] {
+                RoundRect(dc, x0, y0 + 1, x0 + size, y0 + size - 1, 4, 4);
+            });
+            break;
+        case kLineFileHeader:
+            brushed(RGB(120, 120, 120), RGB(120, 120, 120), [&] { Rectangle(dc, x0, y0 + mid - 1, x0 + size, y0 + mid + 2); });
+            break;
+        case kLineWarning:
+            brushed(RGB(250, 190, 30), RGB(190, 130, 0), [&] {
+                POINT p[3] = {{x0 + mid, y0}, {x0 + size - 1, y0 + size - 1}, {x0, y0 + size - 1}};
+                Polygon(dc, p, 3);
+            });
+            break;
+        case kLineError:
+            brushed(RGB(220, 50, 47), RGB(170, 20, 20), [&] { Ellipse(dc, x0, y0, x0 + size, y0 + size); });
+            break;
+        case kLineInfo:
+            brushed(RGB(90, 150, 220), RGB(90, 150, 220), [&] { Ellipse(dc, x0 + 2, y0 + 2, x0 + size - 2, y0 + size - 2); });
+            break;
+        default: break;
+    }
+    if (d.errorId != 0 && d.state != kLineError)
+        brushed(RGB(220, 50, 47), RGB(170, 20, 20), [&] { Ellipse(dc, x0 + 1, y0 + 1, x0 + size - 1, y0 + size - 1); });
 }
 
 // ---- keyboard ------------------------------------------------------------------------------------

@@ -33,7 +33,7 @@ enum ChangeMark : uint8_t {
 struct LineData {
     int32_t lineId;
     int32_t errorId;
-    uint32_t colourState;  // state of the colouring at the line's start (comment blocks and the like)
+    uint32_t colourState;  // state the colouring hands on at the line's end (comment depth, assembler block)
     uint8_t state;         // line state
     uint8_t flags;         // LineFlag bits
     uint8_t changed;       // ChangeMark

@@ -362,6 +362,7 @@ void View::PlanRow(int64_t row, int xFrom, int xTo, RowPlan& out) const {
     out.valid = false;
     out.chars.clear();
     out.advances.clear();
+    out.offsets.clear();
     out.runs.clear();
     out.selFrom = out.selTo = 0;
     out.endX = 0;
@@ -401,6 +402,7 @@ void View::PlanRow(int64_t row, int xFrom, int xTo, RowPlan& out) const {
                 }
                 out.chars.push_back(static_cast<char>(c));
                 out.advances.push_back(w);
+                out.offsets.push_back(static_cast<int>(pos - start));
                 ++out.runs.back().count;
                 runEnd = x + w;
             }

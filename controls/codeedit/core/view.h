@@ -52,6 +52,7 @@ struct RowPlan {
     int line = 0;
     std::string chars;
     std::vector<int> advances;  // one per character in chars
+    std::vector<int> offsets;   // one per character in chars: its index in the line (for colouring)
     std::vector<Run> runs;
     int selFrom = 0;  // selection background [selFrom, selTo) in text coordinates; empty when equal
     int selTo = 0;

@@ -1,0 +1,24 @@
+// What all code editors of the library share: the keyword groups, the block-comment delimiters and
+// the list of live editors, so that a setting sent to one editor (the program sends them to its
+// output pane) reaches every editor.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "codeedit/core/highlighter.h"
+
+namespace corvane::controls {
+
+class CodeEditor;
+
+struct EditorLibrary {
+    KeywordSet keywords;
+    std::string blockOpen = "/'";
+    std::string blockClose = "'/";
+    std::vector<CodeEditor*> editors;
+};
+
+EditorLibrary& SharedEditors();
+
+}  // namespace corvane::controls

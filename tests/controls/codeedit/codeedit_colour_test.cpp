@@ -1,0 +1,213 @@
+// Keyword colouring: the groups, comments, strings, numbers and operators drawn in the colours of the
+// record, block comments that follow typing across lines, comment backgrounds, and settings that one
+// editor receives for every editor of the library.
+#include "controls/codeedit/codeedit_fixture.h"
+
+namespace corvane::controls::test_edit {
+namespace {
+
+// The inner window drawn into a bitmap, read back pixel by pixel.
+class Shot {
+public:
+    explicit Shot(HWND window) {
+        RECT rc;
+        GetClientRect(window, &rc);
+        HDC screen = GetDC(nullptr);
+        dc_ = CreateCompatibleDC(screen);
+        bitmap_ = CreateCompatibleBitmap(screen, rc.right, rc.bottom);
+        ReleaseDC(nullptr, screen);
+        old_ = SelectObject(dc_, bitmap_);
+        SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT);
+    }
+    ~Shot() {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    bool Holds(COLORREF c, RECT box) const {
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x)
+                if (GetPixel(dc_, x, y) == c) return true;
+        return false;
+    }
+
+    void Save(const char* path) const {
+        BITMAP bm{};
+        GetObjectA(bitmap_, sizeof bm, &bm);
+        BITMAPINFOHEADER bi{sizeof bi, bm.bmWidth, -bm.bmHeight, 1, 24, BI_RGB};
+        const int stride = ((bm.bmWidth * 3 + 3) & ~3);
+        std::string pixels(static_cast<size_t>(stride * bm.bmHeight), '\0');
+        SelectObject(dc_, old_);
+        GetDIBits(dc_, bitmap_, 0, bm.bmHeight, pixels.data(), reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS);
+        SelectObject(dc_, bitmap_);
+        BITMAPFILEHEADER fh{0x4D42, static_cast<DWORD>(sizeof fh + sizeof bi + pixels.size()), 0, 0, sizeof fh + sizeof bi};
+        HANDLE f = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD put = 0;
+        WriteFile(f, &fh, sizeof fh, &put, nullptr);
+        WriteFile(f, &bi, sizeof bi, &put, nullptr);
+        WriteFile(f, pixels.data(), static_cast<DWORD>(pixels.size()), &put, nullptr);
+        CloseHandle(f);
+    }
+
+private:
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+};
+
+constexpr COLORREF kKeyword = RGB(0, 0, 220);
+constexpr COLORREF kType = RGB(0, 140, 140);
+
+class CodeEditColour : public EditorFixture {
+protected:
+    void SetUp() override {
+        EditorFixture::SetUp();
+        for (int i = 0; i < kEditColorCount; ++i) colours_.color[i] = RGB(250, 250, 250);
+        colours_.color[kColorBack] = RGB(255, 255, 255);
+        colours_.color[kColorText] = RGB(10, 10, 10);
+        colours_.color[kColorComment] = RGB(0, 150, 0);
+        colours_.color[kColorString] = RGB(170, 0, 0);
+        colours_.color[kColorOperator] = RGB(120, 60, 0);
+        colours_.color[kColorNumber] = RGB(150, 0, 150);
+        colours_.color[kColorCommentBack] = RGB(230, 255, 230);
+        colours_.color[kColorSelBar] = RGB(240, 240, 240);
+        Send(EDM_SETCOLORS, 0, reinterpret_cast<LPARAM>(&colours_));
+        // The classes the program gives every editor at start.
+        Send(EDM_SETCHARCLASS, ';', 2);
+        Send(EDM_SETCHARCLASS, '@', 2);
+        Send(EDM_SETCHARCLASS, '#', 1);
+        Send(EDM_SETCHARCLASS, '\'', 4);
+        Send(EDM_SETCHARCLASS, '/', 7);
+        Send(EDM_SETKEYWORDS, 0, 0);
+        Send(EDM_SETKEYWORDS, kKeyword, reinterpret_cast<LPARAM>("Sub End Print If Then"));
+        Send(EDM_SETKEYWORDS, kType | kGroupBoldBit, reinterpret_cast<LPARAM>("Integer String"));
+    }
+    void TearDown() override {
+        // The lists are the library's: leave them empty for the other tests.
+        Send(EDM_SETKEYWORDS, 0, 0);
+    }
+    // The box of characters [from, to) of the text.
+    RECT Box(LONG from, LONG to) const {
+        const POINT a = PointOf(from);
+        const POINT b = PointOf(to);
+        return {a.x, a.y, b.x, a.y + 14};
+    }
+    static constexpr uint32_t kGroupBoldBit = 0x01000000;
+    EditColors colours_{};
+};
+
+TEST_F(CodeEditColour, EachKindOfTextTakesItsColour) {
+    SetText("Sub Main ' note\r\n  Dim x As Integer = 42 + Len(\"Mom\")\r\nEnd Sub");
+    const LONG l1 = static_cast<LONG>(Send(EM_LINEINDEX, 1));
+    Shot shot(inner_);
+    struct Case {
+        const char* what;
+        LONG from, to;
+        COLORREF colour;
+    };
+    const Case cases[] = {
+        {"keyword", 0, 3, kKeyword},
+        {"plain word", 4, 8, colours_.color[kColorText]},
+        {"line comment", 9, 15, colours_.color[kColorComment]},
+        {"bold type keyword", l1 + 11, l1 + 18, kType},
+        {"number", l1 + 21, l1 + 23, colours_.color[kColorNumber]},
+        {"operator", l1 + 24, l1 + 25, colours_.color[kColorOperator]},
+        {"string", l1 + 30, l1 + 35, colours_.color[kColorString]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(shot.Holds(c.colour, Box(c.from, c.to)));
+        for (const Case& other : cases)
+            if (other.colour != c.colour) EXPECT_FALSE(shot.Holds(other.colour, Box(c.from, c.to))) << other.what;
+    }
+}
+
+TEST_F(CodeEditColour, BlockCommentsFollowTypingAcrossLines) {
+    SetText("Print 1\r\nPrint 2\r\nPrint 3");
+    const LONG l1 = static_cast<LONG>(Send(EM_LINEINDEX, 1));
+    const LONG l2 = static_cast<LONG>(Send(EM_LINEINDEX, 2));
+    const COLORREF comment = colours_.color[kColorComment];
+    Select(0, 0);
+    Type("/'");  // opens a comment over every line below
+    {
+        Shot shot(inner_);
+        EXPECT_TRUE(shot.Holds(comment, Box(l1 + 2, l1 + 7)));
+        EXPECT_TRUE(shot.Holds(comment, Box(l2 + 2, l2 + 7)));
+        EXPECT_FALSE(shot.Holds(kKeyword, Box(l2 + 2, l2 + 7)));
+    }
+    Select(l1 + 7 + 2, l1 + 7 + 2);  // the end of the second line, after the two characters typed
+    Type("'/");
+    {
+        Shot shot(inner_);
+        EXPECT_TRUE(shot.Holds(comment, Box(l1 + 2, l1 + 7)));
+        EXPECT_TRUE(shot.Holds(kKeyword, Box(l2 + 4, l2 + 9)));
+        EXPECT_FALSE(shot.Holds(comment, Box(l2 + 4, l2 + 9)));
+    }
+    Send(EM_UNDO);
+    Send(EM_UNDO);
+    Shot back(inner_);
+    EXPECT_TRUE(back.Holds(kKeyword, Box(l2, l2 + 5)));
+    EXPECT_FALSE(back.Holds(comment, Box(0, 5)));
+}
+
+TEST_F(CodeEditColour, CommentBackgroundFollowsTheStyleBit) {
+    SetText("x = 1 ' a comment here");
+    const COLORREF back = colours_.color[kColorCommentBack];
+    EXPECT_FALSE(Shot(inner_).Holds(back, Box(7, 16)));
+    SetWindowLongPtrA(edit_, GWL_STYLE, GetWindowLongPtrA(edit_, GWL_STYLE) | kEditStyleHighlightComments);
+    EXPECT_TRUE(Shot(inner_).Holds(back, Box(7, 16)));
+    EXPECT_FALSE(Shot(inner_).Holds(back, Box(0, 5)));
+}
+
+TEST_F(CodeEditColour, LibrarySettingsReachEveryEditor) {
+    HWND other = host_.CreateControl(kClassCodeEdit, 1001, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN);
+    ASSERT_NE(other, nullptr);
+    SendMessageA(other, EDM_SETCOLORS, 0, reinterpret_cast<LPARAM>(&colours_));
+    SendMessageA(other, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Foo 1 (* Mom *) y"));
+    HWND otherInner = GetWindow(other, GW_CHILD);
+    while (otherInner) {
+        char name[32] = {};
+        GetClassNameA(otherInner, name, sizeof name);
+        if (std::strcmp(name, "QzEditText") == 0) break;
+        otherInner = GetWindow(otherInner, GW_HWNDNEXT);
+    }
+    ASSERT_NE(otherInner, nullptr);
+    POINTL a{}, b{};
+    SendMessageA(other, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&a), 0);
+    SendMessageA(other, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&b), 3);
+    POINT pa{a.x, a.y}, pb{b.x, b.y};
+    MapWindowPoints(other, otherInner, &pa, 1);
+    MapWindowPoints(other, otherInner, &pb, 1);
+    const RECT foo{pa.x, pa.y, pb.x, pa.y + 14};
+    EXPECT_FALSE(Shot(otherInner).Holds(kKeyword, foo));
+    Send(EDM_SETKEYWORDS, kKeyword, reinterpret_cast<LPARAM>("Foo"));  // to this editor only
+    EXPECT_TRUE(Shot(otherInner).Holds(kKeyword, foo));
+    // New comment delimiters and a character class, sent here, reach the other editor too.
+    Send(EDM_SETCOMMENTBLOCK, reinterpret_cast<WPARAM>("(*"), reinterpret_cast<LPARAM>("*)"));
+    SendMessageA(other, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&a), 9);
+    POINT pc{a.x, a.y};
+    MapWindowPoints(other, otherInner, &pc, 1);
+    EXPECT_TRUE(Shot(otherInner).Holds(colours_.color[kColorComment], {pc.x, pc.y, pc.x + 24, pc.y + 14}));
+    Send(EDM_SETCOMMENTBLOCK, reinterpret_cast<WPARAM>("/'"), reinterpret_cast<LPARAM>("'/"));
+    EXPECT_FALSE(Shot(otherInner).Holds(colours_.color[kColorComment], {pc.x, pc.y, pc.x + 24, pc.y + 14}));
+    DestroyWindow(other);
+}
+
+TEST_F(CodeEditColour, TheApostropheCommentsOnlyWhileItsClassSaysSo) {
+    SetText("x ' Print");
+    const COLORREF comment = colours_.color[kColorComment];
+    EXPECT_TRUE(Shot(inner_).Holds(comment, Box(4, 9)));
+    Send(EDM_SETCHARCLASS, '\'', 2);
+    EXPECT_TRUE(Shot(inner_).Holds(kKeyword, Box(4, 9)));
+    Send(EDM_SETCHARCLASS, '\'', 4);
+    EXPECT_TRUE(Shot(inner_).Holds(comment, Box(4, 9)));
+    // A resource script edited as text: C comments, and the apostrophe is no comment there.
+    Send(EDM_SETTEXTKIND, 0, 2);
+    SetText("x // note");
+    EXPECT_TRUE(Shot(inner_).Holds(comment, Box(4, 9)));
+    Send(EDM_SETTEXTKIND, 0, 15);
+    EXPECT_FALSE(Shot(inner_).Holds(comment, Box(4, 9)));
+}
+
+}  // namespace
+}  // namespace corvane::controls::test_edit
