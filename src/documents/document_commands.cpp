@@ -15,6 +15,9 @@ namespace {
 
 bool Handler(HWND mainWindow, int command, WPARAM, LPARAM) { return HandleDocumentCommand(mainWindow, command); }
 
+// The documents need no start-up of their own, so their commands are there from the first window on.
+const bool g_registered = (RegisterDocumentCommands(), true);
+
 }  // namespace
 
 bool HandleDocumentCommand(HWND mainWindow, int command) {
@@ -55,6 +58,9 @@ void RegisterDocumentCommands() {
     RegisterCommandHandler(CMD_CLOSE, CMD_CLOSE_ALL, Handler);
     RegisterCommandHandler(CMD_OPEN_AS_HEX, CMD_OPEN_AS_HEX, Handler);
     RegisterCommandHandler(CMD_LOCK_TAB, CMD_LAST_TAB, Handler);
+    CommandCallPoints& calls = CommandCalls();
+    calls.closeAllDocuments = CloseAllDocuments;
+    calls.returnTargetsEditor = [] { return DocumentReturnStack().TopHoldsEditor(); };
 }
 
 }  // namespace corvane

@@ -294,6 +294,12 @@ SaveOutcome SaveCurrentDocumentAs(HWND owner) {
     SaveAsUnicode unicode{wasUnicode};
     const std::string name = AskSaveAsName(owner ? owner : GetDialogOwner(), program.currentFile, unicode);
     if (name.empty()) return SaveOutcome::SaveAsCancelled;
+    // Another tab's file would be written over behind that tab's back, and its next save would undo
+    // this one.
+    if (HWND holder = FindDocument(name.c_str(), false); holder && holder != editor) {
+        ShowDocumentMessage(name + "\r\nThe file is open in another tab.", MB_OK | MB_ICONERROR);
+        return SaveOutcome::Failed;
+    }
     SendMessageA(editor, EDM_SETUNICODE, unicode.ticked ? 1 : 0, 0);
     const SaveOutcome outcome = SaveDocument(editor, name.c_str());
     if (outcome != SaveOutcome::Saved) {

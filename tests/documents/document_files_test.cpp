@@ -133,6 +133,19 @@ TEST_F(DocumentFilesTest, SavedUnderACodeFileNameATextDocumentBecomesCode) {
     EXPECT_EQ(GetWindowLongPtrA(editor, GWLP_USERDATA), 2) << "its outline is due";
 }
 
+TEST_F(DocumentFilesTest, SaveAsOntoAFileOpenInAnotherTabIsRefused) {
+    HWND other = OpenFile("other.bas", "other\r\n");
+    Append(other, "unsaved\r\n");
+    HWND editor = OpenFile("mine.bas", "mine\r\n");
+    ChooseName(File("other.bas"));
+    EXPECT_EQ(SaveCurrentDocumentAs(), SaveOutcome::Failed);
+    EXPECT_EQ(ReadWholeFile(File("other.bas")), "other\r\n");
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_NE(Shown()[0].text.find("open in another tab"), std::string::npos) << Shown()[0].text;
+    EXPECT_STREQ(TabOf(editor)->path, File("mine.bas").c_str());
+    EXPECT_EQ(TabCount(), 2);
+}
+
 TEST_F(DocumentFilesTest, ACancelledSaveAsChangesNothing) {
     HWND editor = OpenFile("keep.bas", "a\r\n");
     Append(editor, "b\r\n");
@@ -281,11 +294,27 @@ protected:
         int selected = 0;
     };
     // Waits for the dialog, reads its list, presses the buttons, and answers what it saw.
+    // Only this thread's dialog counts: other test programs may show theirs on the same display.
+    static BOOL CALLBACK MatchSaveFiles(HWND w, LPARAM lp) {
+        char caption[64] = {};
+        char name[16] = {};
+        GetClassNameA(w, name, sizeof name);
+        GetWindowTextA(w, caption, sizeof caption);
+        if (std::string(name) != "#32770" || std::string(caption) != "Save Files" || !IsWindowVisible(w)) return TRUE;
+        *reinterpret_cast<HWND*>(lp) = w;
+        return FALSE;
+    }
+    static HWND DialogOfThread(DWORD thread) {
+        HWND found = nullptr;
+        EnumThreadWindows(thread, MatchSaveFiles, reinterpret_cast<LPARAM>(&found));
+        return found;
+    }
     std::thread Answerer(std::vector<int> buttons, Seen& seen) {
-        return std::thread([buttons, &seen, this] {
+        const DWORD thread = GetCurrentThreadId();
+        return std::thread([buttons, &seen, thread, this] {
             HWND dialog = nullptr;
-            for (int k = 0; k < 500 && !dialog; ++k) {
-                dialog = FindWindowA("#32770", "Save Files");
+            for (int k = 0; k < 3000 && !dialog; ++k) {  // up to a minute
+                dialog = DialogOfThread(thread);
                 if (!dialog) Sleep(20);
             }
             if (!dialog) return;

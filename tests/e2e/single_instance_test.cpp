@@ -1,5 +1,7 @@
 // With the single-instance option on, a second start hands its command line to the running program and
 // ends before it creates any window.
+#include <windows.h>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +13,8 @@ namespace {
 
 using test::AppDriver;
 
-constexpr int kOutputPane = 1007;
+constexpr int kTabStrip = 1004;
+constexpr int kCommandNextTab = 10204;
 constexpr char kWinposSingleInstance[] = "0,0,0,850,600,127,0,0,162,221,514,107,10,10,1,180,150,10,10";
 
 // The first instance starts with the option off, so it never looks for other programs' windows (other
@@ -40,8 +43,8 @@ protected:
         if (turn) CloseHandle(turn);
     }
 
-    // The documents the running program was asked to open, one per line of its output pane.
-    std::string Opened() const { return test::WindowText(GetDlgItem(main, kOutputPane)); }
+    // The documents the running program opened: one tab each; the title names the current one.
+    int Tabs() const { return static_cast<int>(SendMessageA(GetDlgItem(main, kTabStrip), TCM_GETITEMCOUNT, 0, 0)); }
 
     HANDLE turn = nullptr;
     bool ownsTurn = false;
@@ -51,9 +54,12 @@ protected:
 
 TEST_F(SingleInstance, ASecondStartHandsItsFilesToTheRunningProgram) {
     EXPECT_EQ(app.RunAnotherInstance("\"C:\\My Files\\a.bas\" b.bas"), 0);
-    EXPECT_TRUE(test::PumpUntil([&] { return !Opened().empty(); }, 10000));
-    EXPECT_EQ(Opened(), "C:\\My Files\\a.bas\r\nb.bas");
-    EXPECT_EQ(test::WindowText(main), "Corvane+ - b.bas");
+    EXPECT_TRUE(test::PumpUntil([&] { return Tabs() == 2; }, 10000)) << Tabs() << " tabs";
+    // Names without a folder are the application folder's, where both programs started.
+    EXPECT_EQ(test::WindowText(main), "Corvane+ - " + app.Path("b.bas"));
+    app.Command(kCommandNextTab);
+    EXPECT_TRUE(test::PumpUntil([&] { return test::WindowText(main) == "Corvane+ - C:\\My Files\\a.bas"; }, 10000))
+        << test::WindowText(main);
 }
 
 TEST_F(SingleInstance, ASecondStartWithoutFilesOnlyRestoresTheRunningWindow) {
@@ -61,7 +67,7 @@ TEST_F(SingleInstance, ASecondStartWithoutFilesOnlyRestoresTheRunningWindow) {
     ASSERT_TRUE(test::PumpUntil([&] { return IsIconic(main) != FALSE; }, 10000));
     EXPECT_EQ(app.RunAnotherInstance(""), 0);
     EXPECT_TRUE(test::PumpUntil([&] { return !IsIconic(main); }, 10000)) << "still minimised";
-    EXPECT_EQ(Opened(), "");
+    EXPECT_EQ(Tabs(), 0);
     EXPECT_EQ(test::WindowText(main), "Corvane+");
 }
 
