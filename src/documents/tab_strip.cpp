@@ -135,11 +135,7 @@ void EnterNoDocumentState() {
     program.currentFile[0] = '\0';
     program.lowerEditor = nullptr;
     if (HWND panel = ChildOfMain(IDC_EMPTYPANEL)) ShowWindow(panel, SW_SHOWNA);
-    if (program.fullScreenFrame) {
-        HWND frame = program.fullScreenFrame;
-        program.fullScreenFrame = nullptr;
-        if (IsWindow(frame)) DestroyWindow(frame);
-    }
+    EndFullScreen();
 }
 
 LRESULT PassOn(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -292,11 +288,11 @@ void ActivateDocument(HWND editor, int projectFileNumber) {
     for (int k = 0; k < count && index < 0; ++k) {
         EditTab* tab = TabAt(k);
         if (!tab) continue;
-        if (editor ? EditorOf(tab) == editor : (projectFileNumber != 0 && tab->projectFileNumber == projectFileNumber))
+        if ((editor && EditorOf(tab) == editor) || (projectFileNumber != 0 && tab->projectFileNumber == projectFileNumber))
             index = k;
     }
     if (index < 0) {
-        if (!editor && projectFileNumber != 0 && Links().openProjectFile) Links().openProjectFile(projectFileNumber);
+        if (projectFileNumber != 0 && Links().openProjectFile) Links().openProjectFile(projectFileNumber);
         return;
     }
     EditTab* tab = TabAt(index);

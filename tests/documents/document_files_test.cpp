@@ -265,6 +265,17 @@ TEST_F(DocumentFilesTest, CancelDuringExitKeepsEveryDocument) {
     EXPECT_EQ(ReadWholeFile(File("one.bas")), "1\r\n");
 }
 
+TEST_F(DocumentFilesTest, TheModifiedStateIsReportedWhenItChanges) {
+    HWND editor = OpenFile("state.bas", "a\r\n");
+    ReportModifiedStates();
+    EXPECT_EQ(TabAt(0)->flags, 0u);
+    Append(editor, "b\r\n");
+    ReportModifiedStates();
+    EXPECT_EQ(TabAt(0)->flags, kEditTabModified);
+    ASSERT_EQ(SaveCurrentDocument(), SaveOutcome::Saved);
+    EXPECT_EQ(TabAt(0)->flags, 0u) << "the save reports the document unmodified";
+}
+
 // ---- Save All and the Save Files dialog ------------------------------------------------------------
 
 TEST_F(DocumentFilesTest, SaveAllSavesEveryChangedDocumentAndCountsCancelledDialogs) {
