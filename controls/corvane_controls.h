@@ -57,6 +57,15 @@ enum EditMessage : uint32_t {
     EDM_SETLINESTATE = 2031,  // wParam = line, lParam = line state (EditLineState); answers 0
     EDM_GETLINESTATE = 2032,  // wParam = line: answers its state (0 for a line that does not exist)
     EDM_CLEARLINESTATE = 2033, // lParam = a state (0 taken as 3): every line with it gets state 0; answers 0
+    EDM_MATCHPATTERN = 2038,  // wParam = line, lParam = a line pattern of the [Block] or [AutoFormat] tables:
+                              // answers the offset where the statement matched (0 or more), or -1.
+                              // (The hex editor's 2038 sets its split.)
+    EDM_COLLAPSE = 2040,      // wParam = a block start line: hides the lines of its block up to its end line
+                              // (state becomes 2); answers 1, or 0 when the line opens no closed block
+    EDM_EXPAND = 2042,        // wParam = a collapsed block start: shows its lines again, except those of
+                              // blocks collapsed inside it (state becomes 1); answers 1 or 0
+    EDM_SHOWLINE = 2046,      // wParam = line: shows the line when hidden; answers 0
+    EDM_ISHIDDEN = 2047,      // wParam = line: answers 1 while the line is folded away, else 0
     EDM_NEXTLINESTATE = 2034, // wParam = line to search after (-1: from the top), lParam = line state: answers
                               // the next line below it with that state, or -1
     EDM_PREVLINESTATE = 2035, // the same upwards: the nearest line above wParam with that state, or -1
@@ -66,6 +75,8 @@ enum EditMessage : uint32_t {
     EDM_COLLAPSEALL = 2041,   // collapses every block; the parent's answer to the "Collapse all" button
     EDM_EXPANDALL = 2043,     // expands every block; the parent's answer to the "Expand all" button
     EDM_SETAUTOINDENT = 2048, // lParam = nonzero: Enter indents the new line like the one it splits; answers 0
+    EDM_SHOWCARET = 2056,     // no arguments: collapsed blocks that hide the caret's line open, and the caret
+                              // is scrolled into view; answers 0
     EDM_SETTABS = 2049,       // wParam = tab size 1-20, lParam = nonzero: a typed Tab inserts blanks up to
                               // the next tab stop; answers 0
     EDM_SUBCLASSTEXT = 2053,  // lParam = a window procedure that is put in front of the inner text
@@ -80,9 +91,19 @@ enum EditMessage : uint32_t {
                               // it ("/'" and "'/"); library-wide; answers 0
     EDM_SETTEXTKIND = 2066,   // lParam = 2 for a resource script edited as text (C comments, the "RC file"
                               // groups), 15 for other text (no colouring); not sent to code editors; answers 0
+    EDM_TEXTKINDAT = 2070,    // wParam = character position: answers the kind of text there (EditTextKind)
+    EDM_SETSEPARATOR = 2072,  // wParam = line, lParam = 2: a separator line is drawn above it, 0: none; answers 0
+    EDM_TESTBLOCKROW = 2073,  // wParam = line, lParam = EditBlockDef*: answers 1 when the line lies inside a
+                              // block of that row (below a line matching its start, with no end between)
     EDM_SETLINEID = 2068,     // wParam = line, lParam = line id (moves with its line); answers 0
     EDM_GETLINEID = 2069,     // wParam = line: answers its line id (0 when never set)
     EDM_GETMODE = 2079,       // answers the mode flags (EditMode)
+    EDM_SETBLOCKDEF = 2085,   // lParam = EditBlockDef*: the row is copied and appended to the library's block
+                              // table (lParam 0 empties it); library-wide; answers 0
+    EDM_BLOCKEND = 2090,      // wParam = line: answers the end line of the block that starts there (blocks of
+                              // the same row nest), or -1 when the line opens none or it is never closed
+    EDM_MARKCLAIMED = 2094,   // wParam = line, lParam = 1/0: marks the line as claimed by a flag-64 row; answers 0
+    EDM_MARKCLAIMED2 = 2096,  // the same for a flag-128 row
     EDM_UNDOGROUP = 2084,     // wParam = 1 opens a group of changes that undo takes back as one step, 0
                               // closes it (groups nest); answers 0
     EDM_SETTABLOCK = 2091,    // wParam = 1 locks the document's tab (the "Lock/Unlock Tab" button shows it
@@ -99,6 +120,8 @@ enum EditMessage : uint32_t {
                               // answers 0 (HXM_RESETCHANGES for the hex editor)
     EDM_SETBUTTONTIP = 2111,  // wParam = button 1-6 (EditButtonTip), lParam = its tool tip text; answers 0
     EDM_SETACTIVELINE = 2112, // lParam = nonzero: the caret line gets the active-line colour; answers 0
+    EDM_STATEMENTSTART = 2115, // wParam = line: answers the first line of the statement it belongs to (lines
+                              // before it that end with " _" continue onto it)
     EDM_LAST = 2115,
 };
 
@@ -143,6 +166,25 @@ enum EditButtonTip : int {
     kTipCollapseAll = 5,
     kTipLock = 6,
 };
+
+// The kinds of text that EDM_TEXTKINDAT answers.
+enum EditTextKind : int {
+    kTextCode = 0,
+    kTextComment = 1,  // a line or block comment
+    kTextString = 3,
+};
+
+// A row of the block table (EDM_SETBLOCKDEF, EDM_TESTBLOCKROW): texts may be 0 for empty.
+#pragma pack(push, 4)
+struct EditBlockDef {
+    const char* start;    // the start pattern
+    const char* end;      // end texts, alternatives separated by "|"
+    const char* middle1;
+    const char* middle2;
+    uint32_t flags;       // 2: separator line above the start; 64, 128: claiming rows
+};
+#pragma pack(pop)
+static_assert(sizeof(void*) != 4 || sizeof(EditBlockDef) == 20);
 
 // Line states (EDM_SETLINESTATE), each drawn as its mark in the left margin.
 enum EditLineState : uint8_t {

@@ -12,6 +12,7 @@
 
 #include "codeedit/core/document.h"
 #include "codeedit/core/highlighter.h"
+#include "codeedit/core/line_pattern.h"
 #include "codeedit/core/text_stream.h"
 #include "codeedit/core/view.h"
 #include "corvane_controls.h"
@@ -143,6 +144,17 @@ private:
     void OnDocChange(const edit::DocChange& change) override;
     void OnDocReset() override;
     LRESULT FeatureMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, bool* handled);
+    LRESULT BlockMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, bool* handled);
+    const LexRules& RulesFor(int line);  // the rules a line is read with, its start state made right
+    int MatchingRow(int line);           // the first block row whose start the line matches, or -1
+    int BlockEnd(int line);
+    void SetLineFlag(int line, uint8_t flag, bool on);
+    bool Collapse(int line);
+    bool Expand(int line);
+    void AfterFold(int line);
+    int KindAt(edit::Pos pos);
+    int FindLineState(int from, int step, uint8_t state) const;
+    static constexpr int kClaimReach = 100000;  // lines looked back for the start of a claiming block
     void MakeStyleFonts();
     int FindLine(int from, int step, bool (*test)(const edit::LineData&, LPARAM), LPARAM arg) const;
     LRESULT OnCreate();
@@ -199,6 +211,9 @@ private:
     HFONT boldFont_ = nullptr;
     HFONT boldItalicFont_ = nullptr;
     HFONT madeItalic_ = nullptr;  // made here when the program gave no italic form
+    bool scanReady_ = false;
+    LineCode lineCode_;                 // reused by block matching
+    std::vector<ColourRun> kindRuns_;   // reused by KindAt
     bool activeLine_ = false;
     bool autoIndent_ = true;
     uint32_t fixedOption_ = 0;  // 2107's value, kept

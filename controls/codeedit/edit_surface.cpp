@@ -236,6 +236,7 @@ void EditSurface::Paint(HDC dc, const RECT& area) {
             DrawTextA(dc, digits, n, &box, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         }
         PaintMark(dc, rec.data, numbers, y);
+        if (rec.data.flags & edit::kLineSeparator) fill(margin, y, rc.right, y + 1, color(kColorIndentMarker));
     }
     SelectObject(dc, oldFont);
 }

@@ -46,14 +46,21 @@ void CodeEditor::OnDocReset() { tracker_.Reset(doc_.LineCount()); }
 
 const ScanConfig& CodeEditor::Colouring(int upTo) {
     const EditorLibrary& lib = SharedEditors();
-    switch (language_) {
-        case ScanLanguage::FreeBasic:
-            scan_ = FreeBasicScan(&lib.keywords, CharTable());
-            scan_.lex.blockOpen = lib.blockOpen;
-            scan_.lex.blockClose = lib.blockClose;
-            break;
-        case ScanLanguage::Resource: scan_ = ResourceScan(&lib.keywords, CharTable()); break;
-        case ScanLanguage::Plain: scan_ = PlainScan(); break;
+    // The config is built again only when its inputs changed: block matching asks for it per line.
+    const bool stale = !scanReady_ || scan_.language != language_ ||
+                       (language_ == ScanLanguage::FreeBasic &&
+                        (scan_.lex.blockOpen != lib.blockOpen || scan_.lex.blockClose != lib.blockClose));
+    scanReady_ = true;
+    if (stale) {
+        switch (language_) {
+            case ScanLanguage::FreeBasic:
+                scan_ = FreeBasicScan(&lib.keywords, CharTable());
+                scan_.lex.blockOpen = lib.blockOpen;
+                scan_.lex.blockClose = lib.blockClose;
+                break;
+            case ScanLanguage::Resource: scan_ = ResourceScan(&lib.keywords, CharTable()); break;
+            case ScanLanguage::Plain: scan_ = PlainScan(); break;
+        }
     }
     if (tracker_.LineCount() != doc_.LineCount()) tracker_.Reset(doc_.LineCount());
     upTo = std::min(upTo, doc_.LineCount() - 1);
@@ -220,8 +227,12 @@ LRESULT CodeEditor::FeatureMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM l
             RepaintAll();
             return 0;
         }
-        default: *handled = false; return 0;
+        default: return BlockMessage(s, msg, wp, lp, handled);
     }
+}
+
+int CodeEditor::FindLineState(int from, int step, uint8_t state) const {
+    return FindLine(from, step, HasState, state);
 }
 
 }  // namespace corvane::controls

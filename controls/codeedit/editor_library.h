@@ -4,9 +4,11 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "codeedit/core/highlighter.h"
+#include "codeedit/core/line_pattern.h"
 
 namespace corvane::controls {
 
@@ -17,6 +19,8 @@ struct EditorLibrary {
     std::string blockOpen = "/'";
     std::string blockClose = "'/";
     std::vector<CodeEditor*> editors;
+    std::vector<BlockRow> blocks;  // the block table, copied from the program's records
+    std::unordered_map<std::string, LinePattern> patterns;  // compiled once for line matching
 };
 
 EditorLibrary& SharedEditors();

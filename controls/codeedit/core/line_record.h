@@ -20,6 +20,9 @@ enum class Break : uint8_t {
 // Per-line flag bits.
 enum LineFlag : uint8_t {
     kLineHidden = 0x01,  // folded away: takes no row on screen
+    kLineSeparator = 0x02,      // a block start drawn with a separator line above it
+    kLineClaimedFirst = 0x04,   // inside a block of a row with flag 64 (marked by the program)
+    kLineClaimedSecond = 0x08,  // inside a block of a row with flag 128
 };
 
 // The changed mark of a line.

@@ -34,7 +34,13 @@ public:
     void Save(const char* path) const {
         BITMAP bm{};
         GetObjectA(bitmap_, sizeof bm, &bm);
-        BITMAPINFOHEADER bi{sizeof bi, bm.bmWidth, -bm.bmHeight, 1, 24, BI_RGB};
+        BITMAPINFOHEADER bi{};
+        bi.biSize = sizeof bi;
+        bi.biWidth = bm.bmWidth;
+        bi.biHeight = -bm.bmHeight;
+        bi.biPlanes = 1;
+        bi.biBitCount = 24;
+        bi.biCompression = BI_RGB;
         const int stride = ((bm.bmWidth * 3 + 3) & ~3);
         std::string pixels(static_cast<size_t>(stride * bm.bmHeight), '\0');
         SelectObject(dc_, old_);
@@ -117,8 +123,11 @@ TEST_F(CodeEditColour, EachKindOfTextTakesItsColour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(shot.Holds(c.colour, Box(c.from, c.to)));
-        for (const Case& other : cases)
-            if (other.colour != c.colour) EXPECT_FALSE(shot.Holds(other.colour, Box(c.from, c.to))) << other.what;
+        for (const Case& other : cases) {
+            if (other.colour != c.colour) {
+                EXPECT_FALSE(shot.Holds(other.colour, Box(c.from, c.to))) << other.what;
+            }
+        }
     }
 }
 
