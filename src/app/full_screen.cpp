@@ -1,4 +1,4 @@
-// Full Screen: the current editor moves into a maximised frame of its own and comes back when the frame
+// Full Screen: the current editor moves into a frame over the whole screen and comes back when the frame
 // goes, however it goes (the command again, closing the last document, Alt+F4 on the frame).
 #include <windows.h>
 
@@ -32,8 +32,19 @@ void GiveBackChild(HWND frame) {
     if (main) SendMessageA(main, WM_SIZE, SIZE_RESTORED, 0);
 }
 
+// Wine's X11 driver cannot take down a window that still covers the whole screen, and loses the
+// program's display connection when it tries; the frame leaves the screen's size first.
+void TakeDown(HWND frame) {
+    GiveBackChild(frame);
+    SetWindowPos(frame, nullptr, 0, 0, 1, 1, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOREDRAW);
+    DestroyWindow(frame);
+}
+
 LRESULT OnFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
+        case WM_CLOSE:
+            TakeDown(hwnd);
+            return 0;
         case WM_DESTROY:
             GiveBackChild(hwnd);
             return 0;
@@ -55,10 +66,16 @@ LRESULT CALLBACK FullScreenProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexc
     }
 }
 
+void EndFullScreen() {
+    HWND frame = Program().fullScreenFrame;
+    if (frame && IsWindow(frame)) TakeDown(frame);
+    Program().fullScreenFrame = nullptr;
+}
+
 void ToggleFullScreen(HWND main) {
     ProgramState& program = Program();
-    if (HWND frame = program.fullScreenFrame) {
-        DestroyWindow(frame);  // the frame hands its editor back as it goes
+    if (program.fullScreenFrame) {
+        EndFullScreen();
         SendMessageA(main, WM_SIZE, SIZE_RESTORED, 0);
         return;
     }
@@ -69,7 +86,9 @@ void ToggleFullScreen(HWND main) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     if (GetMonitorInfoA(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitor)) screen = monitor.rcMonitor;
-    HWND frame = CreateWindowExA(0, kFullScreenClass, "", WS_POPUP | WS_VISIBLE | WS_MAXIMIZE, screen.left,
+    // A popup the size of the monitor rather than a maximised one: it looks the same, and a maximised
+    // popup could not be shrunk before it goes (see TakeDown).
+    HWND frame = CreateWindowExA(0, kFullScreenClass, "", WS_POPUP | WS_VISIBLE, screen.left,
                                  screen.top, screen.right - screen.left, screen.bottom - screen.top, main, nullptr,
                                  program.instance, nullptr);
     if (!frame) return;

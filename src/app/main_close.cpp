@@ -66,7 +66,7 @@ bool CloseMainWindow(HWND main, WPARAM wp, LPARAM lp) {
 
     Winpos& pos = Program().winpos;
     // The full-screen frame holds an editor; it goes back before the window measures itself.
-    if (HWND frame = Program().fullScreenFrame) DestroyWindow(frame);
+    EndFullScreen();
     StoreWindowPosition(main);
     pos.Maximized() = IsZoomed(main) ? 1 : 0;
     MainWindowState& state = MainWindow();

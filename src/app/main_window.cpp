@@ -35,27 +35,6 @@ void OpenDroppedFiles(HDROP drop) {
     DragFinish(drop);
 }
 
-LRESULT OnNotify(HWND hwnd, const NMHDR* header) {
-    if (!header) return 0;
-    if (header->code == TTN_NEEDTEXTA) {
-        HandleToolTipText(reinterpret_cast<NMTTDISPINFOA*>(const_cast<NMHDR*>(header)));
-        return 0;
-    }
-    if (header->code == TCN_SELCHANGE) {
-        if (header->idFrom == IDC_PROJECTSWITCH) {
-            ShowProjectSwitchPage(hwnd);
-            return 0;
-        }
-        if (header->idFrom == IDC_REGISTERSTAB) {
-            ShowRegistersPage(hwnd);
-            return 0;
-        }
-    }
-    LRESULT result = 0;
-    RouteSubsystemNotification(hwnd, header, result);
-    return result;
-}
-
 // The editor, then the output pane, then the editor again: the editor's inner window takes the caret
 // back even when the focus was already there.
 void FocusCurrentEditor(HWND hwnd) {
@@ -90,7 +69,7 @@ LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             DispatchCommand(hwnd, wp, lp);
             return 0;
         case WM_NOTIFY:
-            return OnNotify(hwnd, reinterpret_cast<const NMHDR*>(lp));
+            return RouteNotify(hwnd, reinterpret_cast<NMHDR*>(lp));
         case WM_CONTEXTMENU:
             ShowContextMenu(hwnd, reinterpret_cast<HWND>(wp), lp);
             return 0;

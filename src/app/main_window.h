@@ -104,6 +104,10 @@ void RequestLayout();
 void ShowOutputPane(bool show);
 void ShowImmediatePane(bool show);
 
+// Takes the full-screen frame down, which gives its editor back to the main window; nothing while full
+// screen is off.
+void EndFullScreen();
+
 // Fills the status bar from the current editor.
 void UpdateStatusBar();
 

@@ -18,7 +18,8 @@ void HandleSplitterMouse(HWND main, UINT msg, LPARAM lp);
 bool SetSplitterCursor(HWND main);
 void EndSplitterDrag(HWND main);
 
-// The view commands and the panes' own commands; registered once with the command dispatch.
+// The view commands, the panes' own commands and the two tab switches; registered once with the
+// command and notification dispatch.
 void RegisterMainWindowCommands();
 // Shows or hides the windows of one view flag (see the View commands), without touching the flag.
 void ShowViewWindows(HWND main, int32_t viewFlag, bool show);

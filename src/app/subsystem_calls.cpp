@@ -26,8 +26,6 @@ void ParseChangedDocuments() {}
 
 std::string ProcedureAtLine(HWND, int) { return {}; }
 
-bool RouteSubsystemNotification(HWND, const NMHDR*, LRESULT&) { return false; }
-
 LRESULT AnswerAddinRequest(HWND, UINT, WPARAM, LPARAM) { return 0; }
 
 }  // namespace corvane

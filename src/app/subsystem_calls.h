@@ -44,10 +44,6 @@ void ActivateEditorTab(HWND editor);         // selects the tab that holds the e
 // parentheses, a blank and the rest of its description; empty outside procedures.
 std::string ProcedureAtLine(HWND editor, int line);
 
-// Notifications of the editors, file browser, property pane, project pane and output pane; answers
-// true when one was handled and fills the result.
-bool RouteSubsystemNotification(HWND mainWindow, const NMHDR* header, LRESULT& result);
-
 // The add-ins' requests 2024 to 2028 (handles, data, functions, command ids, open a file).
 LRESULT AnswerAddinRequest(HWND mainWindow, UINT msg, WPARAM wp, LPARAM lp);
 

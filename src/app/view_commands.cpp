@@ -95,6 +95,16 @@ bool OnPaneCommand(HWND main, int command, WPARAM, LPARAM) {
     return true;
 }
 
+LRESULT OnProjectSwitch(HWND main, NMHDR*) {
+    ShowProjectSwitchPage(main);
+    return 0;
+}
+
+LRESULT OnRegistersTab(HWND main, NMHDR*) {
+    ShowRegistersPage(main);
+    return 0;
+}
+
 bool OnEditorViewCommand(HWND main, int command, WPARAM, LPARAM) {
     switch (command) {
         case CMD_SPLIT_SCREEN: ToggleSplitScreen(main); return true;
@@ -114,6 +124,8 @@ void RegisterMainWindowCommands() {
     RegisterCommandHandler(CMD_SPLIT_SCREEN, CMD_DUAL_PANE, OnEditorViewCommand);
     RegisterCommandHandler(CMD_OUTPUT_CLEAR, CMD_OUTPUT_COPY, OnPaneCommand);
     RegisterCommandHandler(CMD_IMMEDIATE_CLEAR, CMD_IMMEDIATE_COPY, OnPaneCommand);
+    RegisterNotifyHandler(NotifyRoute::PaneSwitch, OnProjectSwitch);
+    RegisterNotifyHandler(NotifyRoute::RegistersTab, OnRegistersTab);
 }
 
 void ShowViewWindows(HWND main, int32_t viewFlag, bool show) {

@@ -290,6 +290,59 @@ HWND MakeEditor(HWND main, int id = kCodeEditorId) {
     return editor;
 }
 
+TEST_F(MainWindowTest, FullScreenMovesTheEditorIntoItsFrameAndBack) {
+    ASSERT_NE(Open(), nullptr);
+    Command(CMD_FULL_SCREEN);
+    EXPECT_EQ(Program().fullScreenFrame, nullptr) << "no document: nothing to show full screen";
+
+    HWND editor = MakeEditor(main);
+    Program().currentEditor = editor;
+    RequestLayout();
+    const RECT inWindow = RectOf(editor);
+    EXPECT_EQ(inWindow.right, RectOf(IDC_EMPTYPANEL).right);
+
+    Command(CMD_FULL_SCREEN);
+    HWND frame = Program().fullScreenFrame;
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(ClassOf(frame), kFullScreenClass);
+    EXPECT_EQ(GetWindow(frame, GW_OWNER), main);
+    EXPECT_EQ(GetParent(editor), frame);
+    EXPECT_EQ(GetDialogOwner(), frame);
+    RECT frameClient, editorRect;
+    GetClientRect(frame, &frameClient);
+    GetWindowRect(editor, &editorRect);
+    EXPECT_EQ(editorRect.right - editorRect.left, frameClient.right);
+    EXPECT_EQ(frameClient.right, GetSystemMetrics(SM_CXSCREEN)) << "the frame covers the screen";
+    // The main window does not lay out meanwhile.
+    const RECT panel = RectOf(IDC_EMPTYPANEL);
+    SetWindowPos(main, nullptr, 0, 0, 700, 500, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(RectOf(IDC_EMPTYPANEL).right, panel.right);
+
+    Command(CMD_FULL_SCREEN);
+    EXPECT_FALSE(IsWindow(frame));
+    EXPECT_EQ(Program().fullScreenFrame, nullptr);
+    EXPECT_EQ(GetParent(editor), main);
+    EXPECT_EQ(GetDialogOwner(), main);
+    EXPECT_EQ(RectOf(editor).right, RectOf(IDC_EMPTYPANEL).right) << "laid out again in the main window";
+
+    // However the frame goes, the editor comes back: Alt+F4 on the frame, the last document closing.
+    Command(CMD_FULL_SCREEN);
+    frame = Program().fullScreenFrame;
+    ASSERT_NE(frame, nullptr);
+    SendMessageA(frame, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(frame));
+    EXPECT_EQ(GetParent(editor), main);
+    EXPECT_EQ(Program().fullScreenFrame, nullptr);
+    Command(CMD_FULL_SCREEN);
+    frame = Program().fullScreenFrame;
+    ASSERT_NE(frame, nullptr);
+    EndFullScreen();
+    EXPECT_FALSE(IsWindow(frame));
+    EXPECT_EQ(GetParent(editor), main);
+    Program().currentEditor = nullptr;
+    DestroyWindow(editor);
+}
+
 TEST_F(MainWindowTest, DualPanePinsTheEditorAboveAndSharesTheHalfBelow) {
     ASSERT_NE(Open(), nullptr);
     HWND upper = MakeEditor(main), lower = MakeEditor(main);

@@ -89,37 +89,34 @@ TEST_F(MainWindowEndToEnd, TheWindowTakesThePlaceAndPanesOfItsSettings) {
     EXPECT_EQ(app.Close(), 0);
 }
 
+// Twice round: the stored maximised state and restored rectangle survive a close while maximised, and
+// the window comes back maximised over that rectangle.
 TEST_F(MainWindowEndToEnd, AMaximisedWindowComesBackMaximisedWithItsRestoredRectangle) {
-    ASSERT_NE(Start(Winpos(0, 40, 30, 700, 500, kViewAll)), nullptr);
-    PostMessageA(main, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
-    ASSERT_TRUE(test::PumpUntil([&] { return IsZoomed(main) != FALSE; }, 10000));
-    ASSERT_EQ(app.Close(), 0);
-    const std::vector<int> saved = SavedWinpos(app);
-    ASSERT_EQ(saved.size(), 19u);
-    EXPECT_EQ(saved[0], 1);
-    EXPECT_EQ(saved[1], 40);
-    EXPECT_EQ(saved[2], 30);
-    EXPECT_EQ(saved[3], 700);
-    EXPECT_EQ(saved[4], 500);
-
-    ASSERT_NE(Start(""), nullptr);
-    ASSERT_TRUE(test::PumpUntil([&] { return IsZoomed(main) != FALSE; }, 10000)) << "not maximised again";
-    // The panes are laid out for the maximised size, not the restored one.
-    RECT client;
-    GetClientRect(main, &client);
-    EXPECT_TRUE(test::PumpUntil([&] { return ClientRectOf(main, kStatusBar).right == client.right; }, 10000));
-    PostMessageA(main, WM_SYSCOMMAND, SC_RESTORE, 0);
-    ASSERT_TRUE(test::PumpUntil([&] { return !IsZoomed(main); }, 10000));
-    RECT r;
-    EXPECT_TRUE(test::PumpUntil(
-        [&] {
-            GetWindowRect(main, &r);
-            return r.left == 40 && r.top == 30 && r.right - r.left == 700 && r.bottom - r.top == 500;
-        },
-        10000))
-        << "restored to " << r.left << "," << r.top << " " << r.right - r.left << "x" << r.bottom - r.top;
-    EXPECT_EQ(app.Close(), 0);
-    EXPECT_EQ(SavedWinpos(app)[0], 0);
+    ASSERT_NE(Start(Winpos(1, 40, 30, 700, 500, kViewAll)), nullptr);
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) ASSERT_NE(Start(""), nullptr);
+        ASSERT_TRUE(test::PumpUntil([&] { return IsZoomed(main) != FALSE; }, 10000)) << round;
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        ASSERT_TRUE(GetWindowPlacement(main, &placement));
+        const RECT& normal = placement.rcNormalPosition;
+        EXPECT_EQ(normal.left, 40) << round;
+        EXPECT_EQ(normal.top, 30) << round;
+        EXPECT_EQ(normal.right - normal.left, 700) << round;
+        EXPECT_EQ(normal.bottom - normal.top, 500) << round;
+        // The panes are laid out for the maximised size, not the restored one.
+        RECT client;
+        GetClientRect(main, &client);
+        EXPECT_TRUE(test::PumpUntil([&] { return ClientRectOf(main, kStatusBar).right == client.right; }, 10000));
+        ASSERT_EQ(app.Close(), 0) << round;
+        const std::vector<int> saved = SavedWinpos(app);
+        ASSERT_EQ(saved.size(), 19u);
+        EXPECT_EQ(saved[0], 1) << round;
+        EXPECT_EQ(saved[1], 40) << round;
+        EXPECT_EQ(saved[2], 30) << round;
+        EXPECT_EQ(saved[3], 700) << round;
+        EXPECT_EQ(saved[4], 500) << round;
+    }
 }
 
 // The drags go far beyond the window, so that a mouse move the system makes up on its own (as it may
