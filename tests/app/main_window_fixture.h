@@ -71,6 +71,8 @@ protected:
         main = CreateDialogParamA(program.instance, MAKEINTRESOURCEA(kMainWindowTemplate), nullptr,
                                   NoDialogProcedure, 0);
         if (!main) return nullptr;
+        // Before anything pumps messages, so that not one tick has passed.
+        if (stopTimer) KillTimer(main, kMainTimerId);
         if (program.winpos.Maximized()) {
             ShowWindow(main, SW_SHOWMAXIMIZED);
             SendMessageA(main, WM_SIZE, SIZE_RESTORED, 0);
@@ -125,6 +127,7 @@ protected:
     TempFolder folder;
     std::string settings;
     HWND main = nullptr;
+    bool stopTimer = false;  // the test sends the timer's ticks itself
 };
 
 }  // namespace corvane::test

@@ -388,8 +388,8 @@ TEST_F(MainWindowTest, SplitScreenSplitsAndJoinsTheCurrentEditor) {
 }
 
 TEST_F(MainWindowTest, TheSplashGoesAfterTenTicksAndTheRefreshComesAfterIt) {
+    stopTimer = true;
     ASSERT_NE(Open(), nullptr);
-    KillTimer(main, kMainTimerId);  // the test ticks by itself
     EXPECT_NE(MainWindow().splashBitmap, nullptr) << "bitmap 103 is loaded for the splash";
     EXPECT_EQ(Program().timer.refresh, 1);
     for (int i = 0; i < 9; ++i) SendMessageA(main, WM_TIMER, kMainTimerId, 0);
@@ -450,6 +450,51 @@ TEST_F(MainWindowTest, OutputPaneCommandsClearSelectAndCopy) {
     SetWindowTextA(immediate, "? 1 + 1");
     Command(CMD_IMMEDIATE_CLEAR);
     EXPECT_EQ(test::WindowText(immediate), "");
+}
+
+// The menu that a right click shows, read while its menu loop runs and then ended.
+HMENU g_shownMenu = nullptr;
+
+void CALLBACK TakeShownMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (HWND popup = FindWindowA("#32768", nullptr)) {
+        g_shownMenu = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));
+        EndMenu();
+        KillTimer(nullptr, timer);
+    }
+}
+
+HMENU MenuShownFor(HWND target, HWND source, POINT at) {
+    g_shownMenu = nullptr;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, TakeShownMenu);
+    SendMessageA(target, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(source), MAKELPARAM(at.x, at.y));
+    KillTimer(nullptr, timer);
+    return g_shownMenu;
+}
+
+TEST_F(MainWindowTest, EachPaneShowsItsOwnContextMenu) {
+    ASSERT_NE(Open(), nullptr);
+    HMENU bar = MainWindow().contextMenuBar;
+    ASSERT_NE(bar, nullptr);
+    HWND project = Child(IDC_PROJECTPANE), property = Child(IDC_PROPERTY), tabs = Child(IDC_TABSTRIP);
+    HWND output = Child(IDC_OUTPUT), immediate = Child(IDC_IMMEDIATE);
+    RECT r;
+    GetWindowRect(main, &r);
+    const POINT at{r.left + 60, r.top + 80};
+    struct Case { const char* name; HWND target; HWND source; HMENU want; };
+    const Case cases[] = {
+        {"project pane", main, project, GetSubMenu(bar, 1)},
+        {"property pane", main, property, GetSubMenu(bar, 3)},
+        {"tab strip", main, tabs, GetSubMenu(bar, 0)},
+        {"main window", main, main, GetSubMenu(GetMenu(main), 0)},
+        {"output pane", output, output, GetSubMenu(bar, 2)},
+        {"immediate pane", immediate, immediate, GetSubMenu(bar, 5)},
+        {"a pane inside the property pane", main, GetWindow(property, GW_CHILD), GetSubMenu(bar, 3)},
+        {"the file browser", main, Child(IDC_FILEBROWSER), nullptr},
+    };
+    for (const Case& c : cases) {
+        if (!c.source) continue;  // a pane without children of its own yet
+        EXPECT_EQ(MenuShownFor(c.target, c.source, at), c.want) << c.name;
+    }
 }
 
 // Files dropped from the shell are opened in drop order; folders are left out.
