@@ -66,6 +66,9 @@ enum EditMessage : uint32_t {
                               // blocks collapsed inside it (state becomes 1); answers 1 or 0
     EDM_SHOWLINE = 2046,      // wParam = line: shows the line when hidden; answers 0
     EDM_ISHIDDEN = 2047,      // wParam = line: answers 1 while the line is folded away, else 0
+    EDM_GETWORD = 2039,       // wParam = buffer size, lParam = buffer: receives the word at the caret (word
+                              // characters of the library's table); answers its length. (The hex editor's
+                              // 2039 answers its split.)
     EDM_NEXTLINESTATE = 2034, // wParam = line to search after (-1: from the top), lParam = line state: answers
                               // the next line below it with that state, or -1
     EDM_PREVLINESTATE = 2035, // the same upwards: the nearest line above wParam with that state, or -1
@@ -85,6 +88,8 @@ enum EditMessage : uint32_t {
                               // view; answers 0
     EDM_GETSPLIT = 2055,      // answers the split (0 = one view)
     EDM_REPAINT = 2057,       // repaints the text and its margin; wParam and lParam as the callers pass them
+    EDM_REPAINTLINE = 2060,   // repaints after a line was changed by the program; answers 0
+    EDM_NOCOMPLETION = 2067,  // answers nonzero while code completion makes no sense (block selection mode)
     EDM_SETCHARCLASS = 2064,  // wParam = character, lParam = its class (1 word, 2 and 7 operator, 4 line
                               // comment) in the library's table (GetCharTabPtr); library-wide; answers 0
     EDM_SETCOMMENTBLOCK = 2065, // wParam = the text that opens a block comment, lParam = the one that closes
@@ -97,6 +102,7 @@ enum EditMessage : uint32_t {
                               // block of that row (below a line matching its start, with no end between)
     EDM_SETLINEID = 2068,     // wParam = line, lParam = line id (moves with its line); answers 0
     EDM_GETLINEID = 2069,     // wParam = line: answers its line id (0 when never set)
+    EDM_TRIMLINE = 2074,      // wParam = line: removes its trailing blanks (undoable); answers how many
     EDM_GETMODE = 2079,       // answers the mode flags (EditMode)
     EDM_SETBLOCKDEF = 2085,   // lParam = EditBlockDef*: the row is copied and appended to the library's block
                               // table (lParam 0 empties it); library-wide; answers 0
@@ -104,6 +110,18 @@ enum EditMessage : uint32_t {
                               // the same row nest), or -1 when the line opens none or it is never closed
     EDM_MARKCLAIMED = 2094,   // wParam = line, lParam = 1/0: marks the line as claimed by a flag-64 row; answers 0
     EDM_MARKCLAIMED2 = 2096,  // the same for a flag-128 row
+    EDM_SETMODE = 2080,       // wParam = the mode flags; only kModeBlock is taken; answers 0
+    EDM_BLOCKINSERT = 2083,   // lParam = text: inserted at the selection start's column on every line of the
+                              // selection (short lines padded with blanks), one undo step; answers 0
+    EDM_CONVERTSEL = 2086,    // wParam = 0: leading blanks of the selected lines to spaces, 1: to tabs (by the
+                              // tab size), 2: selection to upper case, 3: to lower case (the caret line
+                              // without a selection); one undo step; answers 0
+    EDM_MATCHBRACKETS = 2087, // lParam = bracket set "({[,)}],_" (openers, comma, closers; "" for none) is
+                              // kept; wParam 0 and lParam 0: the pair at the caret is matched and drawn
+    EDM_REPLACEWORD = 2089,   // wParam = a position in a word, lParam = text of the same word in another
+                              // letter case: replaces the word, the selection kept; answers 0
+    EDM_WORDBEFORE = 2093,    // wParam = position, lParam = buffer of 256: receives the word that ends there
+                              // (or one character before); answers the word's start, or -1
     EDM_UNDOGROUP = 2084,     // wParam = 1 opens a group of changes that undo takes back as one step, 0
                               // closes it (groups nest); answers 0
     EDM_SETTABLOCK = 2091,    // wParam = 1 locks the document's tab (the "Lock/Unlock Tab" button shows it

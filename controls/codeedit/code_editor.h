@@ -128,6 +128,9 @@ public:
     HFONT FontFor(bool bold, bool italic) const;
     bool highlightComments() const;  // style bit 0x4000: comments get their background colour
     bool highlightActiveLine() const { return activeLine_; }
+    bool autoIndent() const { return autoIndent_; }
+    edit::Pos bracketA() const { return bracketA_; }
+    edit::Pos bracketB() const { return bracketB_; }
     // Library-wide settings changed: colours are worked out again from the top, or only repainted.
     void RestartColouring();
     void RepaintAll();
@@ -145,6 +148,12 @@ private:
     void OnDocReset() override;
     LRESULT FeatureMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, bool* handled);
     LRESULT BlockMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, bool* handled);
+    LRESULT ToolMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, bool* handled);
+    void ReplaceRange(EditSurface& s, edit::Pos from, edit::Pos to, const std::string& text);
+    int TabColumns(const std::string& blanks) const;
+    std::string WordAround(edit::Pos pos, edit::Pos* start) const;
+    std::string WordEndingAt(edit::Pos pos, edit::Pos* start) const;
+    void MatchBrackets(EditSurface& s);
     const LexRules& RulesFor(int line);  // the rules a line is read with, its start state made right
     int MatchingRow(int line);           // the first block row whose start the line matches, or -1
     int BlockEnd(int line);
@@ -214,6 +223,9 @@ private:
     bool scanReady_ = false;
     LineCode lineCode_;                 // reused by block matching
     std::vector<ColourRun> kindRuns_;   // reused by KindAt
+    std::string brackets_;  // "({[,)}],_": openers, closers (and more after a second comma)
+    edit::Pos bracketA_ = -1;  // the matched pair at the caret, -1 for none
+    edit::Pos bracketB_ = -1;
     bool activeLine_ = false;
     bool autoIndent_ = true;
     uint32_t fixedOption_ = 0;  // 2107's value, kept

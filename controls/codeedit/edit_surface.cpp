@@ -223,6 +223,27 @@ void EditSurface::Paint(HDC dc, const RECT& area) {
                 i = stop;
             }
         }
+        // The matched brackets at the caret get a frame.
+        for (const Pos b : {editor_->bracketA(), editor_->bracketB()}) {
+            if (b < 0) continue;
+            const Pos lineStart = v.doc().LineStart(plan.line);
+            if (b < lineStart || b >= lineStart + rec.length) continue;
+            const int column = static_cast<int>(b - lineStart);
+            int bx = 0;
+            for (const auto& run : plan.runs) {
+                for (int j = run.first; j < run.first + run.count; ++j) {
+                    if (plan.offsets[static_cast<size_t>(j)] == column) {
+                        const int x = left + bx + run.x - xOffset;
+                        HBRUSH frame = CreateSolidBrush(color(kColorOperator));
+                        RECT box{x, y, x + plan.advances[static_cast<size_t>(j)], y + lh};
+                        FrameRect(dc, &box, frame);
+                        DeleteObject(frame);
+                    }
+                    bx += plan.advances[static_cast<size_t>(j)];
+                }
+                bx = 0;
+            }
+        }
         if (editor_->showChanged() && rec.data.changed != edit::kUnchanged) {
             const int x = margin - 5;
             fill(x, y, x + 3, y + lh, color(rec.data.changed == edit::kChanged ? kColorLineChanged : kColorLineSaved));
@@ -378,7 +399,22 @@ void EditSurface::OnChar(WPARAM ch) {
     switch (c) {
         case 8: v.Backspace(); break;
         case 127: v.DeleteWordLeft(); break;  // Ctrl+Backspace
-        case '\r': v.TypeBreak(); break;
+        case '\r':
+            if (editor_->autoIndent() && v.sel().Empty()) {
+                // The new line starts with the blanks that lead the line it was split from (no more
+                // than stand before the caret).
+                const int line = v.doc().LineFromPos(v.sel().caret);
+                const std::string text = v.doc().LineText(line);
+                const size_t caret = static_cast<size_t>(v.sel().caret - v.doc().LineStart(line));
+                size_t n = 0;
+                while (n < text.size() && n < caret && (text[n] == ' ' || text[n] == '\t')) ++n;
+                if (n > 0) {
+                    v.ReplaceSelection("\r\n" + text.substr(0, n), edit::UndoMode::kRecord, edit::Typing::kChar);
+                    break;
+                }
+            }
+            v.TypeBreak();
+            break;
         case '\t': v.TypeChar('\t', editor_->overwrite(), editor_->expandTabs()); break;
         default:
             // Other control characters come from Ctrl+letter shortcuts, which the key-down handled.

@@ -247,7 +247,7 @@ LRESULT CodeEditor::BlockMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp,
             Commit(s, false, true);
             return 0;
         }
-        default: *handled = false; return 0;
+        default: return ToolMessage(s, msg, wp, lp, handled);
     }
 }
 
