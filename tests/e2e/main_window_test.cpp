@@ -96,10 +96,14 @@ TEST_F(MainWindowEndToEnd, AMaximisedWindowComesBackMaximisedWithItsRestoredRect
     for (int round = 0; round < 2; ++round) {
         if (round == 1) ASSERT_NE(Start(""), nullptr);
         ASSERT_TRUE(test::PumpUntil([&] { return IsZoomed(main) != FALSE; }, 10000)) << round;
-        WINDOWPLACEMENT placement{};
-        placement.length = sizeof placement;
-        ASSERT_TRUE(GetWindowPlacement(main, &placement));
-        const RECT& normal = placement.rcNormalPosition;
+        // Un-maximising returns to the restored rectangle. (Asked of another process's window, Wine's
+        // virtual desktop reports the maximised rectangle as the normal one, so the test restores.)
+        ShowWindow(main, SW_RESTORE);
+        ASSERT_TRUE(test::PumpUntil([&] { return IsZoomed(main) == FALSE; }, 10000)) << round;
+        RECT normal;
+        GetWindowRect(main, &normal);
+        ShowWindow(main, SW_MAXIMIZE);
+        ASSERT_TRUE(test::PumpUntil([&] { return IsZoomed(main) != FALSE; }, 10000)) << round;
         EXPECT_EQ(normal.left, 40) << round;
         EXPECT_EQ(normal.top, 30) << round;
         EXPECT_EQ(normal.right - normal.left, 700) << round;
