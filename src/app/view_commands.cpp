@@ -11,6 +11,7 @@
 #include "app/main_window_parts.h"
 #include "app/program.h"
 #include "corvane_controls.h"
+#include "documents/tab_strip.h"
 
 namespace corvane {
 namespace {
@@ -50,23 +51,18 @@ bool OnViewCommand(HWND main, int command, WPARAM, LPARAM) {
     return true;
 }
 
-// The code editors' message that removes every line mark of a state (wParam 0, lParam the state).
-constexpr UINT kClearLineStates = 2033;
 constexpr LPARAM kBookmarkState = 3;
 
-void ClearMarksOf(HWND parent) {
-    for (HWND w = GetWindow(parent, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
-        const int id = GetDlgCtrlID(w);
-        if (id == kCodeEditorId || id == kTextEditorId) SendMessageA(w, kClearLineStates, 0, kBookmarkState);
-        if (id == kHexEditorId) SendMessageA(w, controls::HXM_CLEARBOOKMARKS, 0, kBookmarkState);
+// Clear also takes the bookmarks and search hits out of the open documents: they share line state 3
+// with the find log lines that pointed at them.
+void ClearOutputMarks() {
+    for (int i = 0; i < TabCount(); ++i) {
+        HWND editor = EditorOf(TabAt(i));
+        if (!editor || !IsWindow(editor)) continue;
+        const int id = GetDlgCtrlID(editor);
+        if (id == kCodeEditorId || id == kTextEditorId) SendMessageA(editor, controls::EDM_CLEARLINESTATE, 0, kBookmarkState);
+        if (id == kHexEditorId) SendMessageA(editor, controls::HXM_CLEARBOOKMARKS, 0, kBookmarkState);
     }
-}
-
-// Clear also takes the bookmarks and search hits out of the editors: they share line state 3 with the
-// find log lines that pointed at them. An editor shown full screen lives in the frame meanwhile.
-void ClearOutputMarks(HWND main) {
-    ClearMarksOf(main);
-    if (HWND frame = Program().fullScreenFrame) ClearMarksOf(frame);
 }
 
 bool OnPaneCommand(HWND main, int command, WPARAM, LPARAM) {
@@ -77,7 +73,7 @@ bool OnPaneCommand(HWND main, int command, WPARAM, LPARAM) {
         case CMD_OUTPUT_CLEAR:
         case CMD_IMMEDIATE_CLEAR:
             SendMessageA(pane, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
-            if (output) ClearOutputMarks(main);
+            if (output) ClearOutputMarks();
             break;
         case CMD_OUTPUT_SELECT_ALL:
         case CMD_IMMEDIATE_SELECT_ALL: {

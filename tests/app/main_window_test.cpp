@@ -13,6 +13,7 @@
 #include "app/core/layout.h"
 #include "app/main_window_fixture.h"
 #include "corvane_controls.h"
+#include "documents/tab_strip.h"
 
 namespace corvane {
 namespace {
@@ -443,8 +444,17 @@ TEST_F(MainWindowTest, OutputPaneCommandsClearSelectAndCopy) {
         CloseClipboard();
     }
     EXPECT_EQ(copied, "Make done");
+    // Clear also takes the bookmarks and search hits (line state 3) out of the open documents.
+    HWND editor = MakeEditor(main);
+    SetWindowTextA(editor, "a\r\nb\r\nc\r\n");
+    const std::string path = folder.File("marked.bas");
+    ASSERT_TRUE(AddDocument(editor, path.c_str()));
+    SendMessageA(editor, controls::EDM_SETLINESTATE, 1, 3);
+    SendMessageA(editor, controls::EDM_SETLINESTATE, 2, 7);
     Command(CMD_OUTPUT_CLEAR);
     EXPECT_EQ(test::WindowText(output), "");
+    EXPECT_EQ(SendMessageA(editor, controls::EDM_GETLINESTATE, 1, 0), 0);
+    EXPECT_EQ(SendMessageA(editor, controls::EDM_GETLINESTATE, 2, 0), 7) << "other marks stay";
 
     HWND immediate = Child(IDC_IMMEDIATE);
     SetWindowTextA(immediate, "? 1 + 1");
@@ -521,23 +531,21 @@ TEST_F(MainWindowTest, DroppedFilesOpenAndFoldersAreIgnored) {
     EXPECT_NE(test::WindowText(main).find("dropped.txt"), std::string::npos) << test::WindowText(main);
 }
 
-// Closing stores where the window was: a maximised window keeps its restored rectangle.
+// Closing stores where the window was. (A maximised window, which keeps its restored rectangle, is
+// tried end to end: under Wine without a window manager a maximised window covers the whole screen, and
+// such a window cannot be taken down in a process that had other windows before.)
 TEST_F(MainWindowTest, ClosingStoresThePlacementAndTheRecords) {
-    struct Case { int maximized; };
-    for (const Case c : {Case{0}, Case{1}}) {
-        ASSERT_NE(Open(WinposText(c.maximized, 40, 30, 700, 500, kViewAll)), nullptr) << c.maximized;
-        EXPECT_EQ(IsZoomed(main) != FALSE, c.maximized != 0);
-        if (!c.maximized) SetWindowPos(main, nullptr, 60, 50, 720, 510, SWP_NOZORDER);
-        Close();
-        const Winpos saved = SavedWinpos();
-        EXPECT_EQ(saved.Maximized(), c.maximized);
-        EXPECT_EQ(saved.Left(), c.maximized ? 40 : 60) << c.maximized;
-        EXPECT_EQ(saved.Top(), c.maximized ? 30 : 50) << c.maximized;
-        EXPECT_EQ(saved.Width(), c.maximized ? 700 : 720) << c.maximized;
-        EXPECT_EQ(saved.Height(), c.maximized ? 500 : 510) << c.maximized;
-        EXPECT_EQ(saved.CompleteListWidth(), 180);
-        EXPECT_EQ(saved.CompleteListHeight(), 150);
-    }
+    ASSERT_NE(Open(WinposText(0, 40, 30, 700, 500, kViewAll)), nullptr);
+    SetWindowPos(main, nullptr, 60, 50, 720, 510, SWP_NOZORDER);
+    Close();
+    const Winpos saved = SavedWinpos();
+    EXPECT_EQ(saved.Maximized(), 0);
+    EXPECT_EQ(saved.Left(), 60);
+    EXPECT_EQ(saved.Top(), 50);
+    EXPECT_EQ(saved.Width(), 720);
+    EXPECT_EQ(saved.Height(), 510);
+    EXPECT_EQ(saved.CompleteListWidth(), 180);
+    EXPECT_EQ(saved.CompleteListHeight(), 150);
     char text[64] = {};
     GetPrivateProfileStringA("Win", "ressize", "<none>", text, sizeof text, settings.c_str());
     EXPECT_STREQ(text, "257,170,0,52,100,100");
