@@ -163,7 +163,7 @@ private:
     void AfterFold(int line);
     int KindAt(edit::Pos pos);
     int FindLineState(int from, int step, uint8_t state) const;
-    static constexpr int kClaimReach = 100000;  // lines looked back for the start of a claiming block
+    static constexpr int kClaimReach = 5000;  // lines looked back for the start of a claiming block
     void MakeStyleFonts();
     int FindLine(int from, int step, bool (*test)(const edit::LineData&, LPARAM), LPARAM arg) const;
     LRESULT OnCreate();

@@ -223,6 +223,18 @@ void EditSurface::Paint(HDC dc, const RECT& area) {
                 i = stop;
             }
         }
+        // A collapsed block says so after its first line.
+        if (rec.data.state == kLineBlockCollapsed) {
+            const int x = left + plan.endX - xOffset + editor_->metrics().widths[' '];
+            const int w = 3 * std::max(3, editor_->metrics().widths['.']) + 6;
+            HBRUSH frame = CreateSolidBrush(color(kColorLineNumber));
+            RECT box{x, y + 1, x + w, y + lh - 1};
+            FrameRect(dc, &box, frame);
+            DeleteObject(frame);
+            SelectObject(dc, editor_->codeFont());
+            SetTextColor(dc, color(kColorLineNumber));
+            DrawTextA(dc, "...", 3, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        }
         // The matched brackets at the caret get a frame.
         for (const Pos b : {editor_->bracketA(), editor_->bracketB()}) {
             if (b < 0) continue;

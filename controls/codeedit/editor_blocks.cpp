@@ -171,6 +171,13 @@ LRESULT CodeEditor::BlockMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp,
             // Claimed: the line lies inside a block of the row (after its start, up to its end).
             const auto* def = reinterpret_cast<const EditBlockDef*>(lp);
             if (!lineOk || !def || TextOr(def->start).empty()) return 0;
+            // The colouring already follows assembler blocks line by line: their lines need no search.
+            std::string start(TextOr(def->start));
+            for (char& c : start) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (start == "asm") {
+                RulesFor(line);  // brings the line's start state up to date
+                return InAsmBlock(InState(line)) ? 1 : 0;
+            }
             const BlockRow row(TextOr(def->start), TextOr(def->end), "", "", def->flags);
             std::string text;
             for (int l = line - 1, steps = 0; l >= 0 && steps < kClaimReach; --l, ++steps) {

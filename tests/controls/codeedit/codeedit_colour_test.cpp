@@ -218,5 +218,59 @@ TEST_F(CodeEditColour, TheApostropheCommentsOnlyWhileItsClassSaysSo) {
     EXPECT_FALSE(Shot(inner_).Holds(comment, Box(4, 9)));
 }
 
+// A folded, coloured file with bookmarks and an error mark, its margin marks checked; with
+// CORVANE_SHOT set to a file name the picture is written there to be looked at.
+TEST_F(CodeEditColour, FoldedFileWithMarks) {
+    EditColors look{};
+    const COLORREF theme[kEditColorCount] = {
+        RGB(255, 255, 255), RGB(36, 41, 46),   RGB(200, 225, 255), RGB(36, 41, 46),   RGB(106, 115, 125),
+        RGB(3, 47, 98),     RGB(215, 58, 73),  RGB(246, 248, 250), RGB(255, 251, 221), RGB(225, 228, 232),
+        RGB(246, 248, 250), RGB(225, 228, 232), RGB(149, 157, 165), RGB(0, 92, 197),  RGB(106, 115, 125),
+        RGB(3, 47, 98),     RGB(0, 92, 197),   RGB(215, 58, 73),  RGB(249, 197, 19),  RGB(40, 167, 69)};
+    for (int i = 0; i < kEditColorCount; ++i) look.color[i] = theme[i];
+    look.color[kColorComment] |= 0x02000000;  // italic comments
+    Send(EDM_SETCOLORS, 0, reinterpret_cast<LPARAM>(&look));
+    Send(EDM_SETKEYWORDS, 0, 0);
+    Send(EDM_SETKEYWORDS, RGB(111, 66, 193) | kGroupBoldBit,
+         reinterpret_cast<LPARAM>("Sub End Function Dim As Print If Then Else For To Next Return Type Declare Private"));
+    Send(EDM_SETKEYWORDS, RGB(0, 92, 197), reinterpret_cast<LPARAM>("Integer String Double"));
+    const EditBlockDef rows[] = {{"%private %public sub $", "End Sub", nullptr, nullptr, 6},
+                                 {"%private %public function $", "End Function", nullptr, nullptr, 6},
+                                 {"for $ !next", "Next", nullptr, nullptr, 0},
+                                 {"if $! then", "EndIf|End If", nullptr, nullptr, 0}};
+    Send(EDM_SETBLOCKDEF, 0, 0);
+    for (const EditBlockDef& r : rows) Send(EDM_SETBLOCKDEF, 0, reinterpret_cast<LPARAM>(&r));
+    SendMessageA(GetDlgItem(edit_, kEditButtonLineNumbers), BM_SETCHECK, BST_CHECKED, 0);
+    Send(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(kEditButtonLineNumbers), BN_CLICKED), 0);
+    SetWindowLongPtrA(edit_, GWL_STYLE, GetWindowLongPtrA(edit_, GWL_STYLE) | kEditStyleHighlightComments);
+    SetText("/' Shapes: a small example\r\n   of folding '/\r\nDeclare Function Area(ByVal r As Double) As Double\r\n\r\n"
+            "Function Area(ByVal r As Double) As Double\r\n    Return 3.14159 * r * r\r\nEnd Function\r\n\r\n"
+            "Private Sub Main()\r\n    Dim i As Integer\r\n    For i = 1 To 10\r\n        If i Mod 2 = 0 Then\r\n"
+            "            Print \"even\"; i  ' half of them\r\n        End If\r\n    Next i\r\n"
+            "    Print \"Area: \" & Area(2.5)\r\n    Print &HFF + 1e3\r\nEnd Sub\r\n\r\nMain()");
+    for (int line = 0; line < static_cast<int>(Send(EM_GETLINECOUNT)); ++line)
+        for (const EditBlockDef& r : rows)
+            if (Send(EDM_MATCHPATTERN, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(r.start)) >= 0) {
+                Send(EDM_SETLINESTATE, static_cast<WPARAM>(line), kLineBlockOpen);
+                Send(EDM_SETSEPARATOR, static_cast<WPARAM>(line), r.flags & 2);
+            }
+    Send(EDM_COLLAPSE, 4);  // Function Area
+    Send(EDM_SETLINESTATE, 2, kLineBookmark);
+    Send(EDM_SETLINESTATE, 15, kLineBookmark);
+    Send(EDM_SETLINESTATE, 12, kLineError);
+    Send(EDM_SETERRORID, 12, 3);
+    EXPECT_EQ(Send(EDM_GETLINESTATE, 4), kLineBlockCollapsed);
+    EXPECT_EQ(Send(EDM_GETLINESTATE, 8), kLineBlockOpen);
+    EXPECT_TRUE(Send(EDM_ISHIDDEN, 5));
+    Shot shot(inner_);
+    const POINT error = PointOf(static_cast<LONG>(Send(EM_LINEINDEX, 12)));
+    const POINT mark = PointOf(static_cast<LONG>(Send(EM_LINEINDEX, 15)));
+    EXPECT_TRUE(shot.Holds(RGB(220, 50, 47), {0, error.y, error.x, error.y + 14}));
+    EXPECT_TRUE(shot.Holds(RGB(66, 133, 244), {0, mark.y, mark.x, mark.y + 14}));
+    char path[MAX_PATH] = {};
+    if (GetEnvironmentVariableA("CORVANE_SHOT", path, sizeof path)) shot.Save(path);
+    SetWindowLongPtrA(edit_, GWL_STYLE, GetWindowLongPtrA(edit_, GWL_STYLE) & ~kEditStyleHighlightComments);
+}
+
 }  // namespace
 }  // namespace corvane::controls::test_edit
