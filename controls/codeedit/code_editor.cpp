@@ -217,6 +217,7 @@ void CodeEditor::SplitterDrag(int y) {
 // ---- after every change --------------------------------------------------------------------------
 
 void CodeEditor::Commit(EditSurface& origin, bool textChanged, bool scroll, bool marginClick) {
+    if (textChanged) KeepFoldsSound(doc_.LineFromPos(origin.view().sel().caret));
     if (scroll) origin.view().ScrollToCaret();
     if (textChanged) {
         const int digits = std::max(3, DigitsOf(doc_.LineCount()));

@@ -161,6 +161,7 @@ private:
     bool Collapse(int line);
     bool Expand(int line);
     void AfterFold(int line);
+    void KeepFoldsSound(int line);
     int KindAt(edit::Pos pos);
     int FindLineState(int from, int step, uint8_t state) const;
     static constexpr int kClaimReach = 5000;  // lines looked back for the start of a claiming block

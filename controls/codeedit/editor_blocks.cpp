@@ -118,6 +118,30 @@ void CodeEditor::AfterFold(int line) {
     RepaintAll();
 }
 
+// After an edit at a line: hidden lines below it that no collapsed block owns any more (its start
+// line was edited away or joined) come back into sight, so that no text stays out of reach.
+void CodeEditor::KeepFoldsSound(int line) {
+    const int count = doc_.LineCount();
+    if (line < 0 || line >= count) return;
+    bool changed = false;
+    if (doc_.Line(line).data.flags & edit::kLineHidden) {
+        SetLineFlag(line, edit::kLineHidden, false);
+        changed = true;
+    }
+    if (line + 1 < count && (doc_.Line(line + 1).data.flags & edit::kLineHidden)) {
+        const int start = doc_.Line(line).data.state == kLineBlockCollapsed ? line
+                                                                            : FindLineState(line, -1, kLineBlockCollapsed);
+        if (start < 0 || BlockEnd(start) <= line) {
+            for (int l = line + 1; l < count && (doc_.Line(l).data.flags & edit::kLineHidden); ++l)
+                SetLineFlag(l, edit::kLineHidden, false);
+            changed = true;
+        }
+    }
+    if (changed)
+        for (EditSurface* s : surfaces_)
+            if (s) s->view().SetTopRow(s->view().topRow());
+}
+
 int CodeEditor::KindAt(Pos pos) {
     pos = doc_.ClampPos(pos);
     const int line = doc_.LineFromPos(pos);

@@ -209,6 +209,12 @@ TEST_F(CodeEditBlocks, NestedBlocksFoldAndUnfold) {
     Send(EDM_EXPANDALL);
     EXPECT_EQ(Visible(), Lines());
     EXPECT_EQ(Send(EDM_NEXTLINESTATE, static_cast<WPARAM>(-1), kLineBlockCollapsed), -1);
+    // Deleting a collapsed block's start line brings its hidden lines back into sight.
+    Send(EDM_COLLAPSE, 45);  // Enum Colors
+    EXPECT_TRUE(Send(EDM_ISHIDDEN, 46));
+    Select(static_cast<LONG>(Send(EM_LINEINDEX, 44)), static_cast<LONG>(Send(EM_LINEINDEX, 45)) + 11);
+    Replace("");
+    EXPECT_FALSE(Send(EDM_ISHIDDEN, 45));  // "    Red" follows the joined line
     // A block that is never closed cannot fold.
     SetText("Sub Open()\r\n  x = 1");
     Send(EDM_SETLINESTATE, 0, kLineBlockOpen);
