@@ -99,6 +99,32 @@ TEST_F(CodeEditMarks, ChangedLinesBecomeSavedOrUnchanged) {
     EXPECT_FALSE(marginHolds(RGB(255, 0, 0), 1));
     Send(EDM_RESETCHANGES, 0);
     EXPECT_FALSE(marginHolds(RGB(0, 255, 0), 1));
+    // The active-line colour: on the caret line while 2112 is on, and on a line marked with 2029.
+    colours.color[kColorActiveLine] = RGB(1, 2, 250);
+    Send(EDM_SETCOLORS, 0, reinterpret_cast<LPARAM>(&colours));
+    auto lineHolds = [&](COLORREF c, int line) {
+        const POINT p = PointOf(static_cast<LONG>(Send(EM_LINEINDEX, static_cast<WPARAM>(line))));
+        HDC screen = GetDC(nullptr);
+        HDC dc = CreateCompatibleDC(screen);
+        HBITMAP bm = CreateCompatibleBitmap(screen, 400, 200);
+        ReleaseDC(nullptr, screen);
+        HGDIOBJ old = SelectObject(dc, bm);
+        SendMessageA(inner_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        const bool found = GetPixel(dc, p.x + 100, p.y + 3) == c;
+        SelectObject(dc, old);
+        DeleteObject(bm);
+        DeleteDC(dc);
+        return found;
+    };
+    Select(0, 0);
+    EXPECT_FALSE(lineHolds(RGB(1, 2, 250), 0));
+    Send(EDM_SETACTIVELINE, 0, 2);
+    EXPECT_TRUE(lineHolds(RGB(1, 2, 250), 0));
+    Send(EDM_SETACTIVELINE, 0, 0);
+    Send(EDM_LINEMARK, 1, 2);
+    EXPECT_TRUE(lineHolds(RGB(1, 2, 250), 1));
+    Send(EDM_LINEMARK, 1, 0);
+    EXPECT_FALSE(lineHolds(RGB(1, 2, 250), 1));
     // An error mark draws in the margin.
     Send(EDM_SETLINESTATE, 2, kLineError);
     EXPECT_TRUE(marginHolds(RGB(220, 50, 47), 2));
