@@ -117,7 +117,8 @@ enum EditMessage : uint32_t {
                               // tab size), 2: selection to upper case, 3: to lower case (the caret line
                               // without a selection); one undo step; answers 0
     EDM_MATCHBRACKETS = 2087, // lParam = bracket set "({[,)}],_" (openers, comma, closers; "" for none) is
-                              // kept; wParam 0 and lParam 0: the pair at the caret is matched and drawn
+                              // kept library-wide; wParam 0 and lParam 0: the pair at the caret is matched
+                              // and drawn
     EDM_REPLACEWORD = 2089,   // wParam = a position in a word, lParam = text of the same word in another
                               // letter case: replaces the word, the selection kept; answers 0
     EDM_WORDBEFORE = 2093,    // wParam = position, lParam = buffer of 256: receives the word that ends there

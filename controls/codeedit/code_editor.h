@@ -224,7 +224,6 @@ private:
     bool scanReady_ = false;
     LineCode lineCode_;                 // reused by block matching
     std::vector<ColourRun> kindRuns_;   // reused by KindAt
-    std::string brackets_;  // "({[,)}],_": openers, closers (and more after a second comma)
     edit::Pos bracketA_ = -1;  // the matched pair at the caret, -1 for none
     edit::Pos bracketB_ = -1;
     bool activeLine_ = false;

@@ -19,6 +19,7 @@ struct EditorLibrary {
     std::string blockOpen = "/'";
     std::string blockClose = "'/";
     std::vector<CodeEditor*> editors;
+    std::string brackets;  // "({[,)}],_": openers, a comma, closers (and more after a second comma)
     std::vector<BlockRow> blocks;  // the block table, copied from the program's records
     std::unordered_map<std::string, LinePattern> patterns;  // compiled once for line matching
 };

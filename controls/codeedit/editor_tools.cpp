@@ -6,6 +6,7 @@
 #include <string>
 
 #include "codeedit/code_editor.h"
+#include "codeedit/editor_library.h"
 #include "codeedit/core/words.h"
 #include "library/core/char_table.h"
 
@@ -72,10 +73,11 @@ std::string CodeEditor::WordEndingAt(Pos pos, Pos* start) const {
 // partner, found over at most a bounded stretch of text.
 void CodeEditor::MatchBrackets(EditSurface& s) {
     bracketA_ = bracketB_ = -1;
-    const size_t comma = brackets_.find(',');
-    if (comma == std::string::npos || brackets_.empty()) return;
-    const std::string open = brackets_.substr(0, comma);
-    std::string close = brackets_.substr(comma + 1);
+    const std::string& set = SharedEditors().brackets;
+    const size_t comma = set.find(',');
+    if (comma == std::string::npos) return;
+    const std::string open = set.substr(0, comma);
+    std::string close = set.substr(comma + 1);
     if (const size_t c2 = close.find(','); c2 != std::string::npos) close.resize(c2);
     const Pos caret = s.view().sel().caret;
     for (Pos at : {caret, caret - 1}) {
@@ -224,7 +226,7 @@ LRESULT CodeEditor::ToolMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, 
             return 0;
         }
         case EDM_MATCHBRACKETS:
-            if (lp) brackets_ = reinterpret_cast<const char*>(lp);
+            if (lp) SharedEditors().brackets = reinterpret_cast<const char*>(lp);  // library-wide
             if (wp == 0 && lp == 0) {
                 MatchBrackets(s);
                 RepaintAll();
