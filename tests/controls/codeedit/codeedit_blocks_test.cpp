@@ -2,43 +2,15 @@
 // that must and must not open blocks, block starts marked as the program marks them, block ends,
 // statement starts, the kind of text at a position, and folding of nested blocks.
 #include "controls/codeedit/codeedit_fixture.h"
+#include "controls/codeedit/default_block_rows.h"
 
 #include <vector>
 
 namespace corvane::controls::test_edit {
 namespace {
 
-struct Row {
-    const char* start;
-    const char* end;
-    const char* middle1;
-    const char* middle2;
-    uint32_t flags;
-};
-// The program's default [Block] table.
-constexpr Row kDefaultRows[] = {
-    {"%private %public function $", "End Function", "", "", 6},
-    {"%private %public sub $", "End Sub", "", "", 6},
-    {"type!as", "End Type", "", "", 4},
-    {"union", "End Union", "", "", 4},
-    {"namespace $", "End Namespace", "", "", 4},
-    {"'{", "'}", "", "", 4},
-    {"/'", "'/", "", "", 36},
-    {"constructor $", "End Constructor", "", "", 6},
-    {"destructor $", "End Destructor", "", "", 6},
-    {"property $", "End Property", "", "", 6},
-    {"enum", "End Enum", "", "", 4},
-    {"#macro $", "#EndMacro", "", "", 6},
-    {"select case !end select", "End Select", "case", "", 0},
-    {"if $! then", "EndIf|End If", "elseif", "else", 0},
-    {"do!loop", "Loop", "", "", 0},
-    {"while $ !wend", "Wend", "", "", 0},
-    {"for $ !next", "Next", "", "", 0},
-    {"operator#(", "End Operator", "", "", 6},
-    {"with $", "End With", "", "", 0},
-    {"asm", "End Asm", "", "", 192},
-    {"class $", "End Class", "", "", 4},
-};
+using Row = test_rows::BlockRowText;
+constexpr auto& kDefaultRows = test_rows::kDefaultBlockRows;
 
 // Every default row in its common forms, and lines that must open no block (-1).
 const char* const kCode[] = {

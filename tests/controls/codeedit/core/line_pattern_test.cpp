@@ -1,6 +1,7 @@
 // Line patterns over FreeBASIC code: every default block row in its usual forms, the look-alikes that
 // must not match, the auto-format rows, and the pattern marks themselves.
 #include "codeedit/core/line_pattern.h"
+#include "controls/codeedit/default_block_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,38 +11,8 @@
 namespace corvane::controls {
 namespace {
 
-struct RowText {
-    const char* start;
-    const char* end;
-    const char* middle1;
-    const char* middle2;
-    uint32_t flags;
-};
-
-// The default block table, as the settings file carries it.
-const RowText kBlockRows[] = {
-    {"%private %public function $", "End Function", "", "", 6},
-    {"%private %public sub $", "End Sub", "", "", 6},
-    {"type!as", "End Type", "", "", 4},
-    {"union", "End Union", "", "", 4},
-    {"namespace $", "End Namespace", "", "", 4},
-    {"'{", "'}", "", "", 4},
-    {"/'", "'/", "", "", 36},
-    {"constructor $", "End Constructor", "", "", 6},
-    {"destructor $", "End Destructor", "", "", 6},
-    {"property $", "End Property", "", "", 6},
-    {"enum", "End Enum", "", "", 4},
-    {"#macro $", "#EndMacro", "", "", 6},
-    {"select case !end select", "End Select", "case", "", 0},
-    {"if $! then", "EndIf|End If", "elseif", "else", 0},
-    {"do!loop", "Loop", "", "", 0},
-    {"while $ !wend", "Wend", "", "", 0},
-    {"for $ !next", "Next", "", "", 0},
-    {"operator#(", "End Operator", "", "", 6},
-    {"with $", "End With", "", "", 0},
-    {"asm", "End Asm", "", "", 192},
-    {"class $", "End Class", "", "", 4},
-};
+using RowText = test_rows::BlockRowText;
+constexpr auto& kBlockRows = test_rows::kDefaultBlockRows;
 
 // The default auto-format patterns, rows 0 to 37.
 const char* const kAutoFormat[] = {
