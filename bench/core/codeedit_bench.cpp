@@ -10,6 +10,7 @@
 // Build without the sanitizers for meaningful numbers:
 //   cmake -S . -B build/bench -DCORVANE_SANITIZE=OFF -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build/bench --target codeedit_bench && build/bench/bin/codeedit_bench [file]
+#include "../basic_lines.h"
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -57,24 +58,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-const char* const kLines[] = {
-    "' Generated module for the editor's benchmark",
-    "Type Particle",
-    "    x As Single",
-    "    y As Single",
-    "    speed As Double = 1.5e-3",
-    "End Type",
-    "Function Advance(ByRef p As Particle, ByVal dt As Double) As Integer",
-    "    Dim As Integer i, hits = &HFF And &B1011",
-    "    For i = 0 To 100 Step 2",
-    "        If p.x > 640 Then p.x = 0 Else p.x += p.speed * dt",
-    "        Print \"step \"; i; \" of \"; 100",
-    "    Next",
-    "    Return hits",
-    "End Function",
-    "",
-    "Dim Shared As Particle parts(1 To 1000)",
-};
+constexpr auto& kLines = corvane::bench::kBasicLines;
 
 std::string MakeFile(const char* path, int lines) {
     FILE* f = std::fopen(path, "rb");

@@ -10,6 +10,7 @@
 //    (goal: at most 12).
 // Every figure is the median of a few samples, the two sides of a ratio taken in turn.
 // Run: scripts/bench.sh (builds it in the cross build and runs it under Wine).
+#include "../basic_lines.h"
 #include <windows.h>
 #include <richedit.h>
 
@@ -41,24 +42,7 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-const char* const kLines[] = {
-    "' Generated module for the editor's benchmark",
-    "Type Particle",
-    "    x As Single",
-    "    y As Single",
-    "    speed As Double = 1.5e-3",
-    "End Type",
-    "Function Advance(ByRef p As Particle, ByVal dt As Double) As Integer",
-    "    Dim As Integer i, hits = &HFF And &B1011",
-    "    For i = 0 To 100 Step 2",
-    "        If p.x > 640 Then p.x = 0 Else p.x += p.speed * dt",
-    "        Print \"step \"; i; \" of \"; 100",
-    "    Next",
-    "    Return hits",
-    "End Function",
-    "",
-    "Dim Shared As Particle parts(1 To 1000)",
-};
+constexpr auto& kLines = corvane::bench::kBasicLines;
 
 // A FreeBASIC text of the given lines; a numbered comment brings each line to about 50 bytes with its
 // break, so 2 million lines make about 100 MB.
