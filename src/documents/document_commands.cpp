@@ -1,10 +1,11 @@
-// The documents' command numbers and what each one runs.
+// The documents' command numbers (files, tabs and bookmarks) and what each one runs.
 #include "documents/document_commands.h"
 
 #include "app/command_ui.h"
 #include "app/core/commands.h"
 #include "app/program.h"
 #include "app/subsystem_calls.h"
+#include "documents/bookmark_commands.h"
 #include "documents/document_files.h"
 #include "documents/editor_windows.h"
 #include "documents/open_document.h"
@@ -41,6 +42,10 @@ bool HandleDocumentCommand(HWND mainWindow, int command) {
         case CMD_PREVIOUS_TAB: ShowPreviousTab(); return true;
         case CMD_SPLIT_TAB: ToggleEditorSplit(Program().currentEditor); return true;
         case CMD_LAST_TAB: ShowLastUsedTab(); return true;
+        case CMD_TOGGLE_BOOKMARK: ToggleBookmark(Program().currentEditor); return true;
+        case CMD_NEXT_BOOKMARK: GoToBookmark(Program().currentEditor, true); return true;
+        case CMD_PREVIOUS_BOOKMARK: GoToBookmark(Program().currentEditor, false); return true;
+        case CMD_DELETE_ALL_BOOKMARKS: DeleteAllBookmarks(Program().currentEditor); return true;
         default: return false;
     }
 }
@@ -58,6 +63,7 @@ void RegisterDocumentCommands() {
     RegisterCommandHandler(CMD_CLOSE, CMD_CLOSE_ALL, Handler);
     RegisterCommandHandler(CMD_OPEN_AS_HEX, CMD_OPEN_AS_HEX, Handler);
     RegisterCommandHandler(CMD_LOCK_TAB, CMD_LAST_TAB, Handler);
+    RegisterCommandHandler(CMD_TOGGLE_BOOKMARK, CMD_DELETE_ALL_BOOKMARKS, Handler);
     CommandCallPoints& calls = CommandCalls();
     calls.closeAllDocuments = CloseAllDocuments;
     calls.returnTargetsEditor = [] { return DocumentReturnStack().TopHoldsEditor(); };

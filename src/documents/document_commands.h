@@ -1,4 +1,4 @@
-// The documents' commands: new, open, save and close files, and the tab strip's menu.
+// The documents' commands: new, open, save and close files, the tab strip's menu and bookmarks.
 #pragma once
 
 #include <windows.h>

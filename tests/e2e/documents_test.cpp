@@ -1,7 +1,8 @@
-// Documents through the running program: files from the command line become tabs, edits are saved to
-// disk, Save As writes Unicode and back through the real dialog, closing asks about changes, a failed
-// save keeps the file and says so, a file changed by another program is asked about once and reloaded,
-// recent files reopen, and the tab commands with one tab do nothing.
+// Documents through the running program: files from the command line and the real Open dialog become
+// tabs, edits are saved to disk, Save As writes Unicode and back through the real dialog, closing asks
+// about changes, a failed save keeps the file and says so, a file changed by another program is asked
+// about once and reloaded, recent files reopen, the tab commands with one tab do nothing, Close All
+// leaves a locked tab, and a binary file opened as hex is edited, bookmarked and saved byte for byte.
 #include <windows.h>
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -18,13 +19,23 @@ namespace {
 using test::AppDriver;
 
 constexpr int kTabStrip = 1004;
+constexpr int kCommandOpen = 10007;
 constexpr int kCommandSave = 10009;
 constexpr int kCommandSaveAs = 10011;
 constexpr int kCommandClose = 10012;
 constexpr int kCommandNextTab = 10204;
 constexpr int kCommandPreviousTab = 10205;
 constexpr int kCommandLastTab = 10207;
+constexpr int kCommandCloseAll = 10013;
+constexpr int kCommandToggleBookmark = 10051;
+constexpr int kCommandNextBookmark = 10052;
+constexpr int kCommandPreviousBookmark = 10053;
+constexpr int kCommandDeleteAllBookmarks = 10054;
+constexpr int kCommandOpenAsHex = 10060;
+constexpr int kCommandLockTab = 10201;
 constexpr int kCommandRecentFile1 = 15001;
+constexpr int kToolbar = 1002;
+constexpr UINT kHexHasBookmarks = 2031;
 constexpr int kUnicodeBox = 1401;
 
 std::string ClassOf(HWND hwnd) {
@@ -102,6 +113,41 @@ protected:
         ASSERT_TRUE(test::PumpUntil([&] { return test::WindowText(Editor()).size() == before.size() + text.size(); }, 10000));
     }
     std::optional<AppDriver::Dialog> Question(int timeoutMs = 10000) const { return app.WaitForDialog(timeoutMs, "Corvane"); }
+
+    static HWND FileNameBox(HWND dialog) {
+        return FindDescendant(dialog, [](HWND w) {
+            const int id = GetDlgCtrlID(w);
+            return ClassOf(w) == "Edit" && (id == 0x480 || GetDlgCtrlID(GetParent(w)) == 0x47c);
+        });
+    }
+
+    // Drives the real Open dialog of the command: the names typed into its file name box as a user would
+    // (one path, or several quoted names of the dialog's folder), then Open.
+    bool OpenThroughDialog(int command, const std::string& names) {
+        app.Command(command);
+        HWND dialog = app.WaitForWindow("#32770", "Open", 20000);
+        EXPECT_NE(dialog, nullptr) << "no Open dialog";
+        if (!dialog) return false;
+        HWND nameBox = nullptr;
+        test::PumpUntil([&] { return (nameBox = FileNameBox(dialog)) != nullptr; }, 10000);
+        EXPECT_NE(nameBox, nullptr) << "no file name box";
+        if (!nameBox) return false;
+        SendMessageA(nameBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(names.c_str()));
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+        const bool closed = test::PumpUntil([&] { return !IsWindow(dialog); }, 10000);
+        EXPECT_TRUE(closed) << "the dialog stayed";
+        return closed;
+    }
+
+    HWND HexView() const {
+        HWND editor = Editor();
+        return editor ? FindDescendant(editor, [](HWND w) { return ClassOf(w) == "QzHexView"; }) : nullptr;
+    }
+    // The caret line as the editor answers it (EM_LINEFROMCHAR with -1 carries no pointer across).
+    LRESULT CaretLine() const { return SendMessageA(Editor(), EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0); }
+    bool ButtonEnabled(int command) const {
+        return SendMessageA(GetDlgItem(main, kToolbar), TB_ISBUTTONENABLED, static_cast<WPARAM>(command), 0) != 0;
+    }
 
     // Drives the real Save As dialog: the name, the Unicode box as asked (answers whether it was ticked
     // when the dialog showed), OK.
@@ -249,6 +295,115 @@ TEST_F(DocumentsEndToEnd, WithOneTabCtrlTabAndF12DoNothingAndARecentFileReopens)
     app.Command(kCommandRecentFile1);
     EXPECT_TRUE(test::PumpUntil([&] { return Tabs() == 1; }, 10000)) << "the recent file did not open";
     EXPECT_TRUE(TitleBecomes(app.Path("one.bas")));
+}
+
+TEST_F(DocumentsEndToEnd, SeveralFilesChosenInTheOpenDialogBecomeTabs) {
+    ASSERT_TRUE(app.Write("one.bas", "' one\r\n"));
+    ASSERT_TRUE(app.Write("two.txt", "two\r\n"));
+    Start("");
+    // The dialog starts in the program's current folder, the application folder.
+    ASSERT_TRUE(OpenThroughDialog(kCommandOpen, "\"one.bas\" \"two.txt\""));
+    EXPECT_TRUE(test::PumpUntil([&] { return Tabs() == 2; }, 10000)) << Tabs();
+    EXPECT_TRUE(TitleBecomes(app.Path("two.txt"))) << Title();
+    EXPECT_EQ(test::WindowText(Editor()), "two\r\n");
+    ASSERT_TRUE(OpenThroughDialog(kCommandOpen, app.Path("ONE.BAS")));
+    EXPECT_TRUE(TitleBecomes(app.Path("one.bas"))) << "the open tab was not activated: " << Title();
+    EXPECT_EQ(Tabs(), 2);
+}
+
+TEST_F(DocumentsEndToEnd, CloseAllLeavesTheLockedTabOpenAndActive) {
+    for (const char* name : {"a.bas", "b.bas", "c.bas"}) ASSERT_TRUE(app.Write(name, ""));
+    Start("a.bas b.bas c.bas");
+    ASSERT_TRUE(test::PumpUntil([&] { return Tabs() == 3; }, 10000));
+    app.Command(kCommandPreviousTab);
+    ASSERT_TRUE(TitleBecomes(app.Path("b.bas")));
+    app.Command(kCommandLockTab);
+    app.Command(kCommandCloseAll);
+    EXPECT_TRUE(test::PumpUntil([&] { return Tabs() == 1; }, 10000)) << Tabs();
+    EXPECT_TRUE(TitleBecomes(app.Path("b.bas"))) << Title();
+    EXPECT_EQ(SendMessageA(Editor(), 2092, 0, 0), 1) << "the kept tab lost its lock";
+}
+
+TEST_F(DocumentsEndToEnd, ASaveOntoAFileThatCannotBeReplacedKeepsItAndSaysSo) {
+    ASSERT_TRUE(app.Write("held.bas", "original\r\n"));
+    Start("held.bas");
+    ASSERT_TRUE(TitleBecomes(app.Path("held.bas")));
+    TypeAndWait("x");
+    // Another program holds the file open for reading only, as a full disk or a locked share would
+    // refuse the replacement.
+    HANDLE held = CreateFileA(app.Path("held.bas").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    app.Command(kCommandSave);
+    auto message = Question();
+    CloseHandle(held);
+    ASSERT_TRUE(message.has_value()) << "the failure passed silently";
+    EXPECT_NE(message->text.find(app.Path("held.bas")), std::string::npos) << message->text;
+    AppDriver::Press(message->hwnd, IDOK);
+    EXPECT_TRUE(test::PumpUntil([&] { return !IsWindow(message->hwnd); }, 10000));
+    EXPECT_EQ(app.Read("held.bas"), "original\r\n");
+    EXPECT_NE(test::WindowText(Editor()).find('x'), std::string::npos) << "the edit was lost";
+}
+
+// The bytes of a binary file: zeros, high bytes and line ends, which a text editor would not keep.
+std::string BinaryBytes(int count) {
+    std::string bytes;
+    for (int k = 0; k < count; ++k) bytes += static_cast<char>(k % 5 == 0 ? 0 : (k * 53 + 7) & 0xFF);
+    bytes[10] = '\r';
+    bytes[11] = '\n';
+    return bytes;
+}
+
+TEST_F(DocumentsEndToEnd, OpenAsHexChangesOneByteOnDiskAndKeepsEveryOther) {
+    const std::string bytes = BinaryBytes(150);
+    ASSERT_TRUE(app.Write("data.bin", bytes));
+    Start("");
+    ASSERT_TRUE(OpenThroughDialog(kCommandOpenAsHex, app.Path("data.bin")));
+    ASSERT_TRUE(TitleBecomes(app.Path("data.bin")));
+    ASSERT_EQ(GetDlgCtrlID(Editor()), 1300) << "not a hex editor";
+    HWND view = HexView();
+    ASSERT_NE(view, nullptr);
+    // Byte 35: one line down (32 bytes), three to the right; two digits overwrite it.
+    AppDriver::Key(view, VK_DOWN);
+    for (int k = 0; k < 3; ++k) AppDriver::Key(view, VK_RIGHT);
+    AppDriver::Type(view, "a5");
+    app.Command(kCommandSave);
+    std::string want = bytes;
+    want[35] = static_cast<char>(0xA5);
+    EXPECT_TRUE(test::PumpUntil([&] { return app.Read("data.bin") == want; }, 10000));
+    const std::string saved = app.Read("data.bin");
+    ASSERT_EQ(saved.size(), bytes.size()) << "the length changed";
+    for (size_t k = 0; k < bytes.size(); ++k)
+        EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(saved[k])), static_cast<int>(static_cast<unsigned char>(want[k])))
+            << "byte " << k;
+    EXPECT_FALSE(Question(3500).has_value()) << "the program's own save was taken for an outside change";
+}
+
+TEST_F(DocumentsEndToEnd, BookmarksInAHexDocument) {
+    ASSERT_TRUE(app.Write("marks.bin", BinaryBytes(200)));
+    Start("");
+    ASSERT_TRUE(OpenThroughDialog(kCommandOpenAsHex, app.Path("marks.bin")));
+    ASSERT_TRUE(TitleBecomes(app.Path("marks.bin")));
+    HWND view = HexView();
+    ASSERT_NE(view, nullptr);
+    // The commands act only while the keyboard focus is in the editor, as after opening.
+    app.Command(kCommandToggleBookmark);
+    for (int k = 0; k < 4; ++k) AppDriver::Key(view, VK_DOWN);
+    ASSERT_TRUE(test::PumpUntil([&] { return CaretLine() == 4; }, 10000)) << CaretLine();
+    app.Command(kCommandToggleBookmark);
+    EXPECT_TRUE(test::PumpUntil([&] { return SendMessageA(Editor(), kHexHasBookmarks, 0, 0) == 2; }, 10000))
+        << SendMessageA(Editor(), kHexHasBookmarks, 0, 0);
+    EXPECT_TRUE(test::PumpUntil([&] { return ButtonEnabled(kCommandNextBookmark); }, 10000)) << "Next stayed off";
+
+    AppDriver::Key(view, VK_UP);
+    app.Command(kCommandNextBookmark);
+    EXPECT_TRUE(test::PumpUntil([&] { return CaretLine() == 4; }, 10000)) << "next from line 3: " << CaretLine();
+    app.Command(kCommandPreviousBookmark);
+    EXPECT_TRUE(test::PumpUntil([&] { return CaretLine() == 0; }, 10000)) << "previous from line 4: " << CaretLine();
+
+    app.Command(kCommandDeleteAllBookmarks);
+    EXPECT_TRUE(test::PumpUntil([&] { return SendMessageA(Editor(), kHexHasBookmarks, 0, 0) == 0; }, 10000));
+    EXPECT_TRUE(test::PumpUntil([&] { return !ButtonEnabled(kCommandDeleteAllBookmarks); }, 10000)) << "Delete All stayed on";
+    EXPECT_EQ(app.Read("marks.bin"), BinaryBytes(200)) << "bookmarks changed the file";
 }
 
 }  // namespace
