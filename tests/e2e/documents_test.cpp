@@ -1,10 +1,11 @@
-// Documents through the running program: files from the command line and the real Open dialog become
-// tabs, edits are saved to disk, Save As writes Unicode and back through the real dialog, closing asks
-// about changes, a failed save keeps the file and says so, a file changed by another program is asked
-// about once and reloaded, recent files reopen, the tab commands with one tab do nothing, Close All
+// Documents through the running program: files from the command line, the real Open dialog and a drop
+// become tabs, edits are saved to disk, Save As writes Unicode and back through the real dialog, closing
+// asks about changes, a failed save keeps the file and says so, a file changed by another program is
+// asked about once and reloaded, recent files reopen, the tab commands with one tab do nothing, Close All
 // leaves a locked tab, and a binary file opened as hex is edited, bookmarked and saved byte for byte.
 #include <windows.h>
 #include <commctrl.h>
+#include <shlobj.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -67,6 +68,24 @@ void WriteFromOutside(const std::string& path, const std::string& bytes) {
     FILETIME stamp{later.LowPart, later.HighPart};
     SetFileTime(file, nullptr, nullptr, &stamp);
     CloseHandle(file);
+}
+
+// Drops files on a window of the program as the shell would: a global handle of another process means
+// nothing there, so the DROPFILES block is written into the program's own memory, where a fixed block's
+// address serves as its handle (freeing it after the drop fails quietly; the block is freed here).
+bool DropFiles(DWORD processId, HWND target, const std::vector<std::string>& paths) {
+    std::string block(sizeof(DROPFILES), '\0');
+    reinterpret_cast<DROPFILES*>(block.data())->pFiles = sizeof(DROPFILES);
+    for (const auto& path : paths) block += path + '\0';
+    block += '\0';
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    if (!process) return false;
+    void* remote = VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    const bool written = remote && WriteProcessMemory(process, remote, block.data(), block.size(), nullptr);
+    if (written) SendMessageA(target, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return written;
 }
 
 class DocumentsEndToEnd : public ::testing::Test {
@@ -309,6 +328,16 @@ TEST_F(DocumentsEndToEnd, SeveralFilesChosenInTheOpenDialogBecomeTabs) {
     ASSERT_TRUE(OpenThroughDialog(kCommandOpen, app.Path("ONE.BAS")));
     EXPECT_TRUE(TitleBecomes(app.Path("one.bas"))) << "the open tab was not activated: " << Title();
     EXPECT_EQ(Tabs(), 2);
+}
+
+TEST_F(DocumentsEndToEnd, DroppedFilesBecomeTabs) {
+    ASSERT_TRUE(app.Write("first.bas", "' first\r\n"));
+    ASSERT_TRUE(app.Write("second.txt", "second\r\n"));
+    Start("");
+    ASSERT_TRUE(DropFiles(app.processId(), main, {app.Path("first.bas"), app.Path("second.txt")}));
+    EXPECT_TRUE(test::PumpUntil([&] { return Tabs() == 2; }, 10000)) << Tabs();
+    EXPECT_TRUE(TitleBecomes(app.Path("second.txt"))) << Title();
+    EXPECT_EQ(test::WindowText(Editor()), "second\r\n");
 }
 
 TEST_F(DocumentsEndToEnd, CloseAllLeavesTheLockedTabOpenAndActive) {
