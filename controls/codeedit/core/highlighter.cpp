@@ -610,14 +610,37 @@ void RescanTracker::Replace(int32_t first, int32_t removed, int32_t inserted) {
     inserted = std::max<int32_t>(inserted, 0);
     const int32_t delta = inserted - removed;
     const int32_t removedEnd = first + removed;
-    for (Range& r : stale_) {
-        r.begin = r.begin < first ? r.begin : (r.begin >= removedEnd ? r.begin + delta : first);
-        r.end = r.end <= first ? r.end : (r.end > removedEnd ? r.end + delta : first + inserted);
-    }
     lineCount_ += delta;
-    // The new lines, and the line after them: it was scanned from a state that no longer stands above it.
-    stale_.push_back(Range{first, first + inserted + 1});
-    Normalise();
+    // The ranges are sorted and disjoint, so those that end before the edit stay as they are and the
+    // rest keep their order when moved: an edit costs a search and the ranges below it that move,
+    // however many stale ranges wait for a paint further down (a replace-all leaves thousands).
+    auto at = std::upper_bound(stale_.begin(), stale_.end(), first,
+                               [](int32_t line, const Range& r) { return line < r.end; });
+    for (auto it = at; it != stale_.end(); ++it) {
+        if (delta == 0 && it->begin >= removedEnd) break;  // nothing below the edit moves
+        it->begin = it->begin < first ? it->begin : (it->begin >= removedEnd ? it->begin + delta : first);
+        it->end = it->end > removedEnd ? it->end + delta : first + inserted;
+    }
+    // The new lines, and the line after them: it was scanned from a state that no longer stands above
+    // it. The ranges it meets or touches join it.
+    int32_t begin = first;
+    int32_t end = std::min(first + inserted + 1, lineCount_);
+    if (end <= begin) {
+        Normalise();
+        return;
+    }
+    auto from = std::lower_bound(stale_.begin(), stale_.end(), begin,
+                                 [](const Range& r, int32_t line) { return r.end < line; });
+    auto to = from;
+    while (to != stale_.end() && to->begin <= end) {
+        if (to->end > to->begin) {
+            begin = std::min(begin, to->begin);
+            end = std::max(end, to->end);
+        }
+        ++to;
+    }
+    from = stale_.erase(from, to);
+    stale_.insert(from, Range{begin, end});
 }
 
 void RescanTracker::Normalise() {
@@ -625,7 +648,6 @@ void RescanTracker::Normalise() {
         r.begin = std::clamp<int32_t>(r.begin, 0, lineCount_);
         r.end = std::clamp<int32_t>(r.end, 0, lineCount_);
     }
-    std::sort(stale_.begin(), stale_.end(), [](const Range& a, const Range& b) { return a.begin < b.begin; });
     std::vector<Range> merged;
     merged.reserve(stale_.size());
     for (const Range& r : stale_) {

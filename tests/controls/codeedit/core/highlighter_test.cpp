@@ -399,13 +399,16 @@ TEST_F(HighlighterTest, RandomEditsAgreeWithAFullScan) {
         store.states.assign(store.lines.size(), 0);
         RescanTracker tracker(static_cast<int32_t>(store.lines.size()));
         for (int step = 0; step < 60; ++step) {
-            const int32_t count = static_cast<int32_t>(store.lines.size());
-            const int32_t first = count ? static_cast<int32_t>(random() % (count + 1)) : 0;
-            const int32_t removed = std::min<int32_t>(count - first, static_cast<int32_t>(random() % 3));
-            std::vector<std::string> with(random() % 3);
-            for (auto& w : with) w = piece();
-            store.Replace(first, removed, with);
-            tracker.Replace(first, removed, static_cast<int32_t>(with.size()));
+            // Several edits between two updates leave several stale ranges to be moved and joined.
+            for (int edit = static_cast<int>(random() % 4); edit >= 0; --edit) {
+                const int32_t count = static_cast<int32_t>(store.lines.size());
+                const int32_t first = count ? static_cast<int32_t>(random() % (count + 1)) : 0;
+                const int32_t removed = std::min<int32_t>(count - first, static_cast<int32_t>(random() % 3));
+                std::vector<std::string> with(random() % 3);
+                for (auto& w : with) w = piece();
+                store.Replace(first, removed, with);
+                tracker.Replace(first, removed, static_cast<int32_t>(with.size()));
+            }
             tracker.Update(static_cast<int32_t>(random() % 220), basic_, store);
             const std::vector<uint32_t> truth = FullScan(store.lines, basic_);
             for (int32_t i = 0; i < tracker.FirstStale(); ++i)
