@@ -110,12 +110,19 @@ enum EditMessage : uint32_t {
                               // the same row nest), or -1 when the line opens none or it is never closed
     EDM_MARKCLAIMED = 2094,   // wParam = line, lParam = 1/0: marks the line as claimed by a flag-64 row; answers 0
     EDM_MARKCLAIMED2 = 2096,  // the same for a flag-128 row
-    EDM_SETMODE = 2080,       // wParam = the mode flags; only kModeBlock is taken; answers 0
+    EDM_SETMODE = 2080,       // wParam = the mode flags; only kModeBlock is taken (Shift with the cursor keys
+                              // and dragging select columns while it is set); answers 0
     EDM_BLOCKINSERT = 2083,   // lParam = text: inserted at the selection start's column on every line of the
-                              // selection (short lines padded with blanks), one undo step; answers 0
+                              // selection (short lines padded with blanks), at a column selection's left
+                              // column; one undo step; answers 0
     EDM_CONVERTSEL = 2086,    // wParam = 0: leading blanks of the selected lines to spaces, 1: to tabs (by the
-                              // tab size), 2: selection to upper case, 3: to lower case (the caret line
-                              // without a selection); one undo step; answers 0
+                              // tab size) ("Indent to Spaces", "Indent to Tabs"); 2: the keywords of the
+                              // selection to upper case, 3: to lower case ("Uppercase", "Lowercase"): words
+                              // of the keyword groups (2024) outside strings and comments, names left as
+                              // written, words listed with "^" keep their spelling; in a plain text
+                              // editor (kEditStylePlainText) every letter. The caret line without a
+                              // selection; a column selection converts its rectangle. One undo step;
+                              // answers 0
     EDM_MATCHBRACKETS = 2087, // lParam = bracket set "({[,)}],_" (openers, comma, closers; "" for none) is
                               // kept library-wide; wParam 0 and lParam 0: the pair at the caret is matched
                               // and drawn
@@ -132,7 +139,9 @@ enum EditMessage : uint32_t {
     EDM_GETERRORID = 2103,    // wParam = line: answers its error id, 0 for none
     EDM_NEXTERRORLINE = 2104, // wParam = line to search after (-1: from the top): answers the next line below it
                               // with an error mark, or -1
-    EDM_FIXEDOPTION = 2107,   // wParam = 14, as the program always sends; kept, changes nothing; answers 0
+    EDM_SETSELBARWIDTH = 2107, // wParam = width in pixels (8 to 64) of the selection bar, the margin's column
+                               // where the line marks are drawn, besides the line numbers (the program
+                               // sends 14, room for a mark and a gap); answers 0
     EDM_GETUNICODE = 2108,    // answers 1 when the text is loaded and saved as UTF-16 LE, else 0
     EDM_SETUNICODE = 2109,    // wParam = the new Unicode flag; answers 0
     EDM_RESETCHANGES = 2110,  // wParam = 0: no line counts as changed; 1: the changed lines show as saved;
@@ -158,6 +167,14 @@ enum EditMessage : uint32_t {
 // like CR LF and is written back as it came, when the text is saved with EM_STREAMOUT; a break typed or
 // pasted takes the kind of the line it splits. EM_GETLINECOUNT does not count the empty line after a
 // final line break, so it is the index at which the next appended line lands (0 for no text).
+// Column selection: Alt+drag, Alt+Shift with the cursor keys (Home, End, Page Up and Page Down
+// included), and in block mode (EDM_SETMODE kModeBlock) Shift with them and any drag, select a
+// rectangle of display columns (tabs expanded), which may reach past the line ends. Typing, pasting,
+// deleting, WM_CLEAR and EM_REPLACESEL act on each of its lines, one undo step each; WM_COPY puts its
+// lines joined by CR LF on the clipboard (EM_GETSELTEXT answers the same text), and pasting such a copy
+// at a caret lays it out as a rectangle again. EM_EXGETSEL and EM_GETSEL answer the range from its top
+// left to its bottom right character, as does the selection-change notification. Escape, a plain click
+// or setting the selection by message ends it.
 // EM_STREAMIN recognises UTF-16 LE text by its byte-order mark and sets the Unicode flag; with the flag
 // set EM_STREAMOUT writes UTF-16 LE with the mark. EM_REPLACESEL with wParam 0 (not undoable) empties
 // the undo history, whose older steps would no longer fit the text.
@@ -216,8 +233,20 @@ enum EditLineState : uint8_t {
     kLineError = 7,
     kLineInfo = 8,            // a command line or an information line of the output
 };
-// Window style bits of a code editor: comments drawn on their own background colour.
+// Window style bits of a code editor, read whenever they matter (the program may change them later).
+// Comments drawn on their own background colour.
 inline constexpr uint32_t kEditStyleHighlightComments = 0x4000;
+// The editor of a document, as the program makes them (any of the three bits): it shows the six
+// buttons at its bottom left. Without them (the program's panes) no buttons show: their folding,
+// split and tab lock would act on the program's current document, not on the pane.
+inline constexpr uint32_t kEditStyleDocument = 0xB000;
+// A plain text file: no colouring of keywords, strings, comments or numbers, whatever EDM_SETTEXTKIND
+// said, and EDM_CONVERTSEL changes the case of every letter, since such a file has no keywords.
+inline constexpr uint32_t kEditStylePlainText = 0x20;
+// A file the program writes itself (the project's resource-name export, written again on every save
+// of the resources): the user cannot type into it, as edits would be overwritten without a word.
+// The program's own messages (WM_SETTEXT, EM_STREAMIN, EM_REPLACESEL) still change it.
+inline constexpr uint32_t kEditStyleGenerated = 0x100;
 
 // EDM_GETMODE flags.
 enum EditMode : uint32_t {

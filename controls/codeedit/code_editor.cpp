@@ -9,6 +9,7 @@
 #include <string>
 
 #include "codeedit/editor_library.h"
+#include "codeedit/core/column_block.h"
 #include "codeedit/core/text_search.h"
 #include "codeedit/core/words.h"
 
@@ -126,8 +127,14 @@ void CodeEditor::Layout() {
     const int vbar = GetSystemMetrics(SM_CXVSCROLL);
     const RECT area = SurfaceArea();
     int x = 0;
+    // The buttons belong to a document's editor; a pane has no use for their folding, split and tab
+    // lock, which would act on the program's current document.
+    const bool buttons = (Style() & kEditStyleDocument) != 0;
     for (HWND b : buttons_) {
-        if (b) MoveWindow(b, x, area.bottom, bar, bar, TRUE);
+        if (!b) continue;
+        ShowWindow(b, buttons ? SW_SHOWNA : SW_HIDE);
+        if (!buttons) continue;
+        MoveWindow(b, x, area.bottom, bar, bar, TRUE);
         x += bar;
     }
     if (hscroll_) MoveWindow(hscroll_, x, area.bottom, std::max(0, static_cast<int>(rc.right) - x - vbar), bar, TRUE);
@@ -175,9 +182,13 @@ int CodeEditor::LineNumberWidth() const {
     return lineNumbers_ ? marginDigits_ * digitWidth_ + 8 : 0;
 }
 
+int CodeEditor::SelBarWidth() const {
+    return (selBarWidth_ > 0 ? selBarWidth_ : std::max(12, metrics_.lineHeight)) + 2;
+}
+
 int CodeEditor::MarginWidth() const {
     // The selection bar keeps room for marks whether or not line numbers show.
-    return LineNumberWidth() + std::max(12, metrics_.lineHeight) + 2;
+    return LineNumberWidth() + SelBarWidth();
 }
 
 void CodeEditor::SetSplit(int thousandths) {
@@ -234,17 +245,23 @@ void CodeEditor::Commit(EditSurface& origin, bool textChanged, bool scroll, bool
 
 void CodeEditor::Notify(EditSurface& s, bool textChanged, bool marginClick) {
     const edit::Selection& sel = s.view().sel();
-    if (!textChanged && !marginClick && sel.anchor == notified_.anchor && sel.caret == notified_.caret) return;
+    const bool column = s.view().columnMode();
+    const bool sameColumn = column == notifiedColumn_ && (!column || s.view().column() == notifiedBlock_);
+    if (!textChanged && !marginClick && sel.anchor == notified_.anchor && sel.caret == notified_.caret && sameColumn)
+        return;
     notified_ = sel;
+    notifiedColumn_ = column;
+    notifiedBlock_ = s.view().column();
+    const edit::Selection reported = s.view().ReportedSelection();
     HWND parent = GetParent(hwnd_);
     if (!parent) return;
     EditSelChange rec{};
     rec.hdr.hwndFrom = hwnd_;
     rec.hdr.idFrom = kEditNotifyId;
     rec.hdr.code = EDN_SELCHANGE;
-    rec.selStart = static_cast<int32_t>(sel.Min());
-    rec.selEnd = static_cast<int32_t>(sel.Max());
-    rec.selType = marginClick ? kSelMarginClick : (sel.Empty() ? kSelEmpty : kSelText);
+    rec.selStart = static_cast<int32_t>(reported.anchor);
+    rec.selEnd = static_cast<int32_t>(reported.caret);
+    rec.selType = marginClick ? kSelMarginClick : (reported.Empty() ? kSelEmpty : kSelText);
     const int line = doc_.LineFromPos(sel.caret);
     rec.line = line;
     rec.lineStart = static_cast<int32_t>(doc_.LineStart(line));
@@ -376,19 +393,32 @@ void CodeEditor::SetButtonTip(int index, const char* text) {
 
 // ---- clipboard -----------------------------------------------------------------------------------
 
+// A column copy carries this format beside its text, so that pasting it again lays its lines in a
+// rectangle at the caret, as they were copied.
+static UINT ColumnClipFormat() {
+    static const UINT format = RegisterClipboardFormatA("Corvane Column Text");
+    return format;
+}
+
 void CodeEditor::Copy(EditSurface& s) {
-    const edit::Selection& sel = s.view().sel();
-    if (sel.Empty()) return;
-    const Pos n = sel.Max() - sel.Min();
-    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(n) + 1);
+    const edit::View& v = s.view();
+    std::string text;
+    if (v.columnMode()) {
+        text = v.ColumnText();
+    } else {
+        const edit::Selection& sel = v.sel();
+        if (sel.Empty()) return;
+        text = doc_.Text(sel.Min(), sel.Max() - sel.Min());
+    }
+    if (text.empty() && !v.columnMode()) return;
+    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
     if (!mem) return;
     char* p = static_cast<char*>(GlobalLock(mem));
     if (!p) {
         GlobalFree(mem);
         return;
     }
-    doc_.CopyText(sel.Min(), n, p);
-    p[n] = '\0';
+    std::memcpy(p, text.c_str(), text.size() + 1);
     GlobalUnlock(mem);
     if (!OpenClipboard(hwnd_)) {
         GlobalFree(mem);
@@ -396,18 +426,27 @@ void CodeEditor::Copy(EditSurface& s) {
     }
     EmptyClipboard();
     if (!SetClipboardData(CF_TEXT, mem)) GlobalFree(mem);
+    if (v.columnMode() && ColumnClipFormat()) {
+        if (HGLOBAL mark = GlobalAlloc(GMEM_MOVEABLE, 1)) {
+            if (!SetClipboardData(ColumnClipFormat(), mark)) GlobalFree(mark);
+        }
+    }
     CloseClipboard();
 }
 
 void CodeEditor::Cut(EditSurface& s) {
-    if (readOnly_ || s.view().sel().Empty()) return;
+    edit::View& v = s.view();
+    if (readOnly() || (!v.columnMode() && v.sel().Empty())) return;
     Copy(s);
-    s.view().ReplaceSelection({}, edit::UndoMode::kRecord);
+    if (v.columnMode())
+        v.ColumnReplace({std::string()});
+    else
+        v.ReplaceSelection({}, edit::UndoMode::kRecord);
     Commit(s, true, true);
 }
 
 void CodeEditor::Paste(EditSurface& s) {
-    if (readOnly_ || !OpenClipboard(hwnd_)) return;
+    if (readOnly() || !OpenClipboard(hwnd_)) return;
     std::string text;
     if (HANDLE data = GetClipboardData(CF_TEXT)) {
         const SIZE_T size = GlobalSize(data);
@@ -417,9 +456,19 @@ void CodeEditor::Paste(EditSurface& s) {
             GlobalUnlock(data);
         }
     }
+    const bool column = ColumnClipFormat() && IsClipboardFormatAvailable(ColumnClipFormat());
     CloseClipboard();
     if (text.empty()) return;
-    s.view().ReplaceSelection(text, edit::UndoMode::kRecord);
+    edit::View& v = s.view();
+    if (!v.columnMode() && column && v.sel().Empty()) {
+        // A rectangle copied before goes in as one: its lines at the caret's column, one a line.
+        const edit::ColumnBlock at = v.ColumnFromSelection();
+        v.SetColumnBlock(at);
+    }
+    if (v.columnMode())
+        v.ColumnReplace(edit::SplitLines(text));
+    else
+        v.ReplaceSelection(text, edit::UndoMode::kRecord);
     Commit(s, true, true);
 }
 
@@ -523,7 +572,10 @@ LRESULT CodeEditor::EditMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, 
         case WM_COPY: Copy(s); return 0;
         case WM_PASTE: Paste(s); return 0;
         case WM_CLEAR:
-            if (!readOnly_ && !sel.Empty()) {
+            if (!readOnly() && v.columnMode()) {
+                v.ColumnReplace({std::string()});
+                Commit(s, true, true);
+            } else if (!readOnly() && !sel.Empty()) {
                 v.ReplaceSelection({}, edit::UndoMode::kRecord);
                 Commit(s, true, true);
             }
@@ -582,9 +634,10 @@ LRESULT CodeEditor::EditMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, 
             return static_cast<LRESULT>(n);
         }
         case EM_GETSEL: {
-            if (wp) *reinterpret_cast<DWORD*>(wp) = static_cast<DWORD>(sel.Min());
-            if (lp) *reinterpret_cast<DWORD*>(lp) = static_cast<DWORD>(sel.Max());
-            return MAKELRESULT(std::min<Pos>(sel.Min(), 0xFFFF), std::min<Pos>(sel.Max(), 0xFFFF));
+            const edit::Selection r = v.ReportedSelection();
+            if (wp) *reinterpret_cast<DWORD*>(wp) = static_cast<DWORD>(r.anchor);
+            if (lp) *reinterpret_cast<DWORD*>(lp) = static_cast<DWORD>(r.caret);
+            return MAKELRESULT(std::min<Pos>(r.anchor, 0xFFFF), std::min<Pos>(r.caret, 0xFFFF));
         }
         case EM_SETSEL: {
             const int a = static_cast<int>(wp);
@@ -598,8 +651,9 @@ LRESULT CodeEditor::EditMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, 
         }
         case EM_EXGETSEL: {
             if (auto* r = reinterpret_cast<CHARRANGE*>(lp)) {
-                r->cpMin = static_cast<LONG>(sel.Min());
-                r->cpMax = static_cast<LONG>(sel.Max());
+                const edit::Selection reported = v.ReportedSelection();
+                r->cpMin = static_cast<LONG>(reported.anchor);
+                r->cpMax = static_cast<LONG>(reported.caret);
             }
             return 0;
         }
@@ -621,13 +675,22 @@ LRESULT CodeEditor::EditMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, 
         }
         case EM_REPLACESEL: {
             const char* text = lp ? reinterpret_cast<const char*>(lp) : "";
-            v.ReplaceSelection(text, wp ? edit::UndoMode::kRecord : edit::UndoMode::kForget);
+            if (v.columnMode() && wp)
+                v.ColumnReplace(edit::SplitLines(text));  // on each line of the column selection
+            else
+                v.ReplaceSelection(text, wp ? edit::UndoMode::kRecord : edit::UndoMode::kForget);
             Commit(s, true, true);
             return 0;
         }
         case EM_GETSELTEXT: {
             char* out = reinterpret_cast<char*>(lp);
             if (!out) return 0;
+            if (v.columnMode()) {
+                // Never longer than the range EM_EXGETSEL answers, which callers size the buffer by.
+                const std::string text = v.ColumnText();
+                std::memcpy(out, text.c_str(), text.size() + 1);
+                return static_cast<LRESULT>(text.size());
+            }
             const Pos n = sel.Max() - sel.Min();
             doc_.CopyText(sel.Min(), n, out);
             out[n] = '\0';
@@ -773,6 +836,12 @@ LRESULT CodeEditor::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_CREATE: return OnCreate();
         case WM_SIZE: Layout(); return 0;
+        case WM_STYLECHANGED:
+            if (wp == static_cast<WPARAM>(GWL_STYLE)) {
+                Layout();
+                RestartColouring();
+            }
+            return 0;
         case WM_SETFOCUS:
             if (active_) SetFocus(active_->hwnd());
             return 0;

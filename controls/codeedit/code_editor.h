@@ -69,8 +69,11 @@ private:
     int backHeight_ = 0;
     bool hasFocus_ = false;
     // Mouse selection.
-    enum class DragUnit { kNone, kChar, kWord, kLine };
+    enum class DragUnit { kNone, kChar, kWord, kLine, kColumn };
     DragUnit drag_ = DragUnit::kNone;
+    edit::ColumnBlock columnAnchor_;  // where a column drag started
+    bool altUsed_ = false;            // Alt served a column selection: its release opens no menu
+    bool ColumnKey(WPARAM vk);
     edit::Pos wordFrom_ = 0;
     edit::Pos wordTo_ = 0;
     int anchorLine_ = 0;
@@ -111,8 +114,10 @@ public:
     bool lineNumbers() const { return lineNumbers_; }
     bool showChanged() const { return showChanged_; }
     bool overwrite() const { return (mode_ & kModeOverwrite) != 0; }
+    bool blockMode() const { return (mode_ & kModeBlock) != 0; }
     bool expandTabs() const { return expandTabs_; }
-    bool readOnly() const { return readOnly_; }
+    // Read-only by EM_SETREADONLY, or as the editor of a file the program writes itself (style 0x100).
+    bool readOnly() const;
     bool redraw() const { return redraw_; }
     void ToggleOverwrite();
     void SetActive(EditSurface* surface) { active_ = surface; }
@@ -127,6 +132,9 @@ public:
     uint32_t InState(int line) const;  // the colouring state a line starts in
     HFONT FontFor(bool bold, bool italic) const;
     bool highlightComments() const;  // style bit 0x4000: comments get their background colour
+    ScanLanguage Language() const;    // how the text is coloured (none for a plain text file)
+    uint32_t Style() const;
+    int SelBarWidth() const;          // the margin's column for the line marks
     bool highlightActiveLine() const { return activeLine_; }
     bool autoIndent() const { return autoIndent_; }
     edit::Pos bracketA() const { return bracketA_; }
@@ -210,6 +218,8 @@ private:
     WNDPROC subclass_ = nullptr;
     // What the parent was last told, and what the horizontal scroll bar was last given.
     edit::Selection notified_{-1, -1};
+    bool notifiedColumn_ = false;
+    edit::ColumnBlock notifiedBlock_;
     int hscrollMax_ = -1;
     int hscrollPage_ = -1;
     int hscrollPos_ = -1;
@@ -228,7 +238,7 @@ private:
     edit::Pos bracketB_ = -1;
     bool activeLine_ = false;
     bool autoIndent_ = true;
-    uint32_t fixedOption_ = 0;  // 2107's value, kept
+    int selBarWidth_ = 0;  // EDM_SETSELBARWIDTH's width in pixels; 0 until it is sent
 };
 
 }  // namespace corvane::controls

@@ -92,7 +92,7 @@ void EditSurface::UpdateCaret() {
     }
     int x = 0;
     int y = 0;
-    const bool shown = view_->PointOfPos(view_->sel().caret, &x, &y) && x >= 0 && x <= view_->textWidth() &&
+    const bool shown = view_->CaretPoint(&x, &y) && x >= 0 && x <= view_->textWidth() &&
                        y >= 0 && y < view_->textHeight();
     if (shown) {
         SetCaretPos(x + editor_->TextLeft(), y);
@@ -336,10 +336,51 @@ void EditSurface::PaintMark(HDC dc, const edit::LineData& d, int left, int y) {
 
 // ---- keyboard ------------------------------------------------------------------------------------
 
+// The move of a cursor key, for the column selection keys; false for other keys.
+static bool ColumnMoveOf(WPARAM vk, bool ctrl, Move* m) {
+    switch (vk) {
+        case VK_LEFT: *m = ctrl ? Move::kWordLeft : Move::kLeft; return true;
+        case VK_RIGHT: *m = ctrl ? Move::kWordRight : Move::kRight; return true;
+        case VK_UP: *m = Move::kUp; return true;
+        case VK_DOWN: *m = Move::kDown; return true;
+        case VK_HOME: *m = Move::kHome; return true;
+        case VK_END: *m = Move::kEnd; return true;
+        case VK_PRIOR: *m = Move::kPageUp; return true;
+        case VK_NEXT: *m = Move::kPageDown; return true;
+        default: return false;
+    }
+}
+
+// Alt+Shift with a cursor key (or Shift alone in block mode) grows a column selection.
+bool EditSurface::ColumnKey(WPARAM vk) {
+    Move m;
+    if (!ColumnMoveOf(vk, KeyDown(VK_CONTROL), &m)) return false;
+    view_->MoveColumnCaret(m);
+    editor_->Commit(*this, false, true);
+    return true;
+}
+
 void EditSurface::OnKeyDown(WPARAM vk) {
     const bool shift = KeyDown(VK_SHIFT);
     const bool ctrl = KeyDown(VK_CONTROL);
     edit::View& v = *view_;
+    if (shift && editor_->blockMode() && !(ctrl && (vk == VK_HOME || vk == VK_END)) && ColumnKey(vk)) return;
+    if (v.columnMode()) {
+        switch (vk) {
+            case VK_ESCAPE:
+                v.EndColumn();
+                editor_->Commit(*this, false, true);
+                return;
+            case VK_DELETE:
+                if (shift || ctrl) break;
+                if (!editor_->readOnly()) {
+                    v.ColumnDelete();
+                    editor_->Commit(*this, true, true);
+                }
+                return;
+            default: break;
+        }
+    }
     auto move = [&](Move m) {
         v.MoveCaret(m, shift);
         editor_->Commit(*this, false, true);
@@ -408,6 +449,26 @@ void EditSurface::OnChar(WPARAM ch) {
     const unsigned char c = static_cast<unsigned char>(ch);
     if (editor_->readOnly()) return;
     edit::View& v = *view_;
+    if (v.columnMode()) {
+        // Typing goes to every line of the column selection; Enter ends it and breaks the caret line.
+        if (c == 8 || c == 127) {
+            v.ColumnBackspace();
+            editor_->Commit(*this, true, true);
+            return;
+        }
+        if (c == '\t' || c >= 32) {
+            std::string text(1, static_cast<char>(c));
+            if (c == '\t' && editor_->expandTabs()) {
+                const int tab = std::max(1, editor_->metrics().tabSize);
+                text.assign(static_cast<size_t>(tab - v.column().Left() % tab), ' ');
+            }
+            v.ColumnReplace({text});
+            editor_->Commit(*this, true, true);
+            return;
+        }
+        if (c != '\r') return;
+        v.EndColumn();
+    }
     switch (c) {
         case 8: v.Backspace(); break;
         case 127: v.DeleteWordLeft(); break;  // Ctrl+Backspace
@@ -483,6 +544,21 @@ void EditSurface::OnButtonDown(int x, int y, WPARAM keys, bool dbl) {
         v.SelectLines(anchorLine_, anchorLine_);
         drag_ = DragUnit::kLine;
         lastDblTime_ = 0;
+    } else if (KeyDown(VK_MENU) || editor_->blockMode()) {
+        // Alt+drag, and any drag in block mode, selects a rectangle; the click itself only sets the
+        // caret (Shift+click spans the rectangle from the selection's anchor).
+        const int line = v.doc().LineFromPos(pos);
+        const int col = v.ColumnAtX(line, x - editor_->TextLeft() + v.xOffset());
+        columnAnchor_ = shift ? v.ColumnFromSelection() : edit::ColumnBlock{line, col, line, col};
+        if (shift) {
+            columnAnchor_.caretLine = line;
+            columnAnchor_.caretCol = col;
+            v.SetColumnBlock(columnAnchor_);
+        } else {
+            v.SetSelection(pos, pos);
+        }
+        drag_ = DragUnit::kColumn;
+        altUsed_ = KeyDown(VK_MENU);
     } else {
         v.SetSelection(shift ? v.sel().anchor : pos, pos);
         drag_ = DragUnit::kChar;
@@ -506,6 +582,14 @@ void EditSurface::ExtendDrag(int x, int y) {
             break;
         }
         case DragUnit::kLine: v.SelectLines(anchorLine_, v.doc().LineFromPos(pos)); break;
+        case DragUnit::kColumn: {
+            edit::ColumnBlock b = columnAnchor_;
+            b.caretLine = v.doc().LineFromPos(pos);
+            b.caretCol = v.ColumnAtX(b.caretLine, x - editor_->TextLeft() + v.xOffset());
+            if (b.caretLine == b.anchorLine && b.caretCol == b.anchorCol && !v.columnMode()) return;
+            v.SetColumnBlock(b);
+            break;
+        }
         case DragUnit::kNone: return;
     }
     editor_->Commit(*this, false, true);
@@ -597,6 +681,21 @@ LRESULT EditSurface::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
             editor_->SetActive(this);
             OnChar(wp);
             return 0;
+        case WM_SYSKEYDOWN:
+            // Alt+Shift with the cursor keys selects a column; other Alt keys go on to the menus.
+            if (KeyDown(VK_SHIFT) && ColumnKey(wp)) {
+                editor_->SetActive(this);
+                altUsed_ = true;
+                return 0;
+            }
+            break;
+        case WM_SYSKEYUP:
+            // Alt let go after it served a column selection opens no menu.
+            if (wp == VK_MENU && altUsed_) {
+                altUsed_ = false;
+                return 0;
+            }
+            break;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             editor_->SetActive(this);

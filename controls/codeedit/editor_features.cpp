@@ -47,12 +47,13 @@ void CodeEditor::OnDocReset() { tracker_.Reset(doc_.LineCount()); }
 const ScanConfig& CodeEditor::Colouring(int upTo) {
     const EditorLibrary& lib = SharedEditors();
     // The config is built again only when its inputs changed: block matching asks for it per line.
-    const bool stale = !scanReady_ || scan_.language != language_ ||
-                       (language_ == ScanLanguage::FreeBasic &&
+    const ScanLanguage language = Language();
+    const bool stale = !scanReady_ || scan_.language != language ||
+                       (language == ScanLanguage::FreeBasic &&
                         (scan_.lex.blockOpen != lib.blockOpen || scan_.lex.blockClose != lib.blockClose));
     scanReady_ = true;
     if (stale) {
-        switch (language_) {
+        switch (language) {
             case ScanLanguage::FreeBasic:
                 scan_ = FreeBasicScan(&lib.keywords, CharTable());
                 scan_.lex.blockOpen = lib.blockOpen;
@@ -70,6 +71,15 @@ const ScanConfig& CodeEditor::Colouring(int upTo) {
     }
     return scan_;
 }
+
+ScanLanguage CodeEditor::Language() const {
+    // A plain text file is never coloured, whatever kind of text it was told it holds.
+    return (Style() & kEditStylePlainText) ? ScanLanguage::Plain : language_;
+}
+
+uint32_t CodeEditor::Style() const { return static_cast<uint32_t>(GetWindowLongPtrA(hwnd_, GWL_STYLE)); }
+
+bool CodeEditor::readOnly() const { return readOnly_ || (Style() & kEditStyleGenerated) != 0; }
 
 uint32_t CodeEditor::InState(int line) const {
     return line <= 0 ? 0 : doc_.Line(line - 1).data.colourState;
@@ -185,7 +195,12 @@ LRESULT CodeEditor::FeatureMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM l
             language_ = lp == 2 ? ScanLanguage::Resource : (lp == 15 ? ScanLanguage::Plain : ScanLanguage::FreeBasic);
             RestartColouring();
             return 0;
-        case EDM_FIXEDOPTION: fixedOption_ = static_cast<uint32_t>(wp); return 0;
+        case EDM_SETSELBARWIDTH:
+            selBarWidth_ = std::clamp(static_cast<int>(wp), 8, 64);
+            for (EditSurface* each : surfaces_)
+                if (each) each->Layout();
+            RepaintAll();
+            return 0;
         case EDM_RESCAN: RestartColouring(); return 0;
         case EDM_SETAUTOINDENT: autoIndent_ = lp != 0; return 0;
         case EDM_SETACTIVELINE:

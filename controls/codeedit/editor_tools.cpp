@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "codeedit/code_editor.h"
 #include "codeedit/editor_library.h"
+#include "codeedit/core/column_block.h"
 #include "codeedit/core/words.h"
 #include "library/core/char_table.h"
 
@@ -155,29 +157,50 @@ LRESULT CodeEditor::ToolMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, 
             return static_cast<LRESULT>(text.size() - n);
         }
         case EDM_CONVERTSEL: {
-            // 0: leading tabs become blanks, 1: leading blanks become tabs, 2: upper case, 3: lower case.
-            const edit::Selection sel = s.view().sel();
-            const int first = doc_.LineFromPos(sel.Min());
-            int last = doc_.LineFromPos(sel.Max());
-            if (last > first && sel.Max() == doc_.LineStart(last)) --last;
+            // 0: leading tabs become blanks, 1: leading blanks become tabs; 2 and 3: the keywords of
+            // the selection to upper or lower case (every letter in a plain text file).
+            if (readOnly()) return 0;
+            edit::View& v = s.view();
+            const bool column = v.columnMode();
+            const edit::ColumnBlock block = v.column();
+            const edit::Selection sel = v.sel();
+            std::vector<int> lines;
+            if (column) {
+                lines = edit::ColumnLines(doc_, block);
+            } else {
+                const int first = doc_.LineFromPos(sel.Min());
+                int last = doc_.LineFromPos(sel.Max());
+                if (last > first && sel.Max() == doc_.LineStart(last)) --last;
+                for (int l = first; l <= last; ++l) lines.push_back(l);
+            }
+            if (lines.empty()) return 0;
+            const bool letters = Language() == ScanLanguage::Plain;
+            const CaseMode mode = wp == 2 ? CaseMode::Upper : CaseMode::Lower;
             doc_.BeginGroup();
-            for (int l = first; l <= last; ++l) {
-                std::string text = doc_.LineText(l);
+            for (int l : lines) {
+                const std::string text = doc_.LineText(l);
                 const Pos start = doc_.LineStart(l);
                 Pos from = start;
                 Pos to = start + static_cast<Pos>(text.size());
                 std::string out;
                 if (wp >= 2) {
-                    from = std::max(sel.Min(), start);
-                    to = std::min(sel.Max(), to);
-                    if (sel.Empty()) {
-                        from = start;
-                        to = start + static_cast<Pos>(text.size());
+                    if (column) {
+                        edit::ColumnSpan(doc_, metrics_.tabSize, l, block.Left(), block.Right(), &from, &to);
+                    } else if (!sel.Empty()) {
+                        from = std::max(sel.Min(), start);
+                        to = std::min(sel.Max(), to);
                     }
-                    out = text.substr(static_cast<size_t>(from - start), static_cast<size_t>(to - from));
-                    for (char& c : out)
-                        c = static_cast<char>(wp == 2 ? std::toupper(static_cast<unsigned char>(c))
-                                                      : std::tolower(static_cast<unsigned char>(c)));
+                    std::string converted = text;
+                    if (letters) {
+                        for (char& c : converted)
+                            c = static_cast<char>(wp == 2 ? std::toupper(static_cast<unsigned char>(c))
+                                                          : std::tolower(static_cast<unsigned char>(c)));
+                    } else {
+                        // Keywords only: names, strings and comments keep the case they were written in.
+                        const ScanConfig& scan = Colouring(l);
+                        ConvertLineCase(converted, InState(l), scan, mode, kindRuns_);
+                    }
+                    out = converted.substr(static_cast<size_t>(from - start), static_cast<size_t>(to - from));
                 } else {
                     size_t n = 0;
                     while (n < text.size() && (text[n] == ' ' || text[n] == '\t')) ++n;
@@ -191,13 +214,17 @@ LRESULT CodeEditor::ToolMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, 
                     ReplaceRange(s, from, to, out);
             }
             doc_.EndGroup();
-            // The selection keeps its lines.
-            const Pos a = doc_.LineStart(first);
-            const Pos b = sel.Empty() ? a : doc_.LineEnd(last);
-            if (sel.Empty())
-                s.view().SetSelection(doc_.ClampPos(sel.caret), doc_.ClampPos(sel.caret));
+            // The selection keeps its lines (a column selection its rectangle, when the case changed).
+            const int first = lines.front();
+            const int last = lines.back();
+            if (column && wp >= 2)
+                v.SetColumnBlock(block);
+            else if (sel.Empty() && !column)
+                v.SetSelection(doc_.ClampPos(sel.caret), doc_.ClampPos(sel.caret));
+            else if (wp >= 2)
+                v.SetSelection(sel.anchor, sel.caret);
             else
-                s.view().SetSelection(wp >= 2 ? sel.anchor : a, wp >= 2 ? sel.caret : b);
+                v.SetSelection(doc_.LineStart(first), doc_.LineEnd(last));
             Commit(s, true, false);
             return 0;
         }
@@ -207,7 +234,16 @@ LRESULT CodeEditor::ToolMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, 
         case EDM_BLOCKINSERT: {
             // The text goes in at the selection start's column on every line of the selection.
             const char* text = reinterpret_cast<const char*>(lp);
-            if (!text || !*text || readOnly_) return 0;
+            if (!text || !*text || readOnly()) return 0;
+            if (s.view().columnMode()) {
+                // At the rectangle's left column on each of its lines, the rectangle's text kept.
+                edit::ColumnBlock at = s.view().column();
+                at.anchorCol = at.caretCol = at.Left();
+                s.view().SetColumnBlock(at);
+                s.view().ColumnReplace({text});
+                Commit(s, true, false);
+                return 0;
+            }
             const edit::Selection sel = s.view().sel();
             const int first = doc_.LineFromPos(sel.Min());
             const int last = doc_.LineFromPos(sel.Max());

@@ -23,6 +23,7 @@ View::~View() { doc_->RemoveObserver(this); }
 // ---- selection -----------------------------------------------------------------------------------
 
 void View::SetSelection(Pos anchor, Pos caret) {
+    columnMode_ = false;
     sel_ = {doc_->ClampPos(anchor), doc_->ClampPos(caret)};
     desiredX_ = -1;
     doc_->BreakTyping();
@@ -59,6 +60,7 @@ int View::FirstNonBlank(int line) const {
 }
 
 void View::MoveCaret(Move move, bool extend) {
+    columnMode_ = false;
     Pos caret = sel_.caret;
     const int line = doc_->LineFromPos(caret);
     int keepX = -1;
@@ -108,6 +110,183 @@ void View::MoveCaret(Move move, bool extend) {
     if (!extend) sel_.anchor = caret;
     desiredX_ = keepX;
     doc_->BreakTyping();
+}
+
+// ---- column selection ----------------------------------------------------------------------------
+
+void View::SyncColumnSelection() {
+    const int last = doc_->LineCount() - 1;
+    column_.anchorLine = std::clamp(column_.anchorLine, 0, last);
+    column_.caretLine = std::clamp(column_.caretLine, 0, last);
+    column_.anchorCol = std::clamp(column_.anchorCol, 0, kMaxColumn);
+    column_.caretCol = std::clamp(column_.caretCol, 0, kMaxColumn);
+    const int tab = metrics_.tabSize;
+    sel_.anchor = PosAtColumn(*doc_, tab, column_.anchorLine, column_.anchorCol);
+    sel_.caret = PosAtColumn(*doc_, tab, column_.caretLine, column_.caretCol);
+}
+
+void View::SetColumnBlock(const ColumnBlock& block) {
+    column_ = block;
+    columnMode_ = true;
+    desiredX_ = -1;
+    SyncColumnSelection();
+    doc_->BreakTyping();
+}
+
+void View::EndColumn() {
+    if (!columnMode_) return;
+    columnMode_ = false;
+    sel_.anchor = sel_.caret;
+}
+
+ColumnBlock View::ColumnFromSelection() const {
+    if (columnMode_) return column_;
+    const int tab = metrics_.tabSize;
+    ColumnBlock b;
+    b.anchorLine = doc_->LineFromPos(sel_.anchor);
+    b.anchorCol = ColumnOfPos(*doc_, tab, sel_.anchor);
+    b.caretLine = doc_->LineFromPos(sel_.caret);
+    b.caretCol = ColumnOfPos(*doc_, tab, sel_.caret);
+    return b;
+}
+
+void View::MoveColumnCaret(Move move) {
+    ColumnBlock b = ColumnFromSelection();
+    const int64_t row = doc_->RowOfLine(b.caretLine);
+    auto toRow = [&](int64_t delta) {
+        const int64_t target = std::clamp<int64_t>(row + delta, 0, doc_->RowCount() - 1);
+        b.caretLine = doc_->LineOfRow(target);
+    };
+    switch (move) {
+        case Move::kLeft: b.caretCol = std::max(0, b.caretCol - 1); break;
+        case Move::kRight: b.caretCol = std::min(kMaxColumn, b.caretCol + 1); break;
+        case Move::kUp: toRow(-1); break;
+        case Move::kDown: toRow(1); break;
+        case Move::kPageUp:
+            toRow(-PageRows());
+            SetTopRow(topRow() - PageRows());
+            break;
+        case Move::kPageDown:
+            toRow(PageRows());
+            SetTopRow(topRow() + PageRows());
+            break;
+        case Move::kHome: {
+            const int text = ColumnOfPos(*doc_, metrics_.tabSize, doc_->LineStart(b.caretLine) + FirstNonBlank(b.caretLine));
+            b.caretCol = b.caretCol == text ? 0 : text;
+            break;
+        }
+        case Move::kEnd: b.caretCol = LineColumns(*doc_, metrics_.tabSize, b.caretLine); break;
+        case Move::kWordLeft:
+        case Move::kWordRight: {
+            const Pos at = PosAtColumn(*doc_, metrics_.tabSize, b.caretLine, b.caretCol);
+            const Pos to = move == Move::kWordLeft ? WordLeft(*doc_, at) : WordRight(*doc_, at);
+            if (doc_->LineFromPos(to) == b.caretLine) b.caretCol = ColumnOfPos(*doc_, metrics_.tabSize, to);
+            break;
+        }
+        case Move::kDocStart:
+        case Move::kDocEnd: break;
+    }
+    SetColumnBlock(b);
+}
+
+Selection View::ReportedSelection() const {
+    if (!columnMode_) return {sel_.Min(), sel_.Max()};
+    const int tab = metrics_.tabSize;
+    Pos from = 0;
+    Pos to = 0;
+    Pos ignored = 0;
+    ColumnSpan(*doc_, tab, column_.Top(), column_.Left(), column_.Right(), &from, &ignored);
+    ColumnSpan(*doc_, tab, column_.Bottom(), column_.Left(), column_.Right(), &ignored, &to);
+    return {from, std::max(from, to)};
+}
+
+std::string View::ColumnText() const {
+    return columnMode_ ? edit::ColumnText(*doc_, metrics_.tabSize, column_) : std::string();
+}
+
+void View::ColumnReplace(const std::vector<std::string>& pieces) {
+    if (!columnMode_) return;
+    const Selection before = sel_;
+    columnEditing_ = true;
+    const ColumnEdit done = ReplaceColumns(*doc_, metrics_.tabSize, column_, pieces, before);
+    columnEditing_ = false;
+    if (done.uniform) {
+        // The rectangle narrows to a column after the text on every line, where typing goes on.
+        ColumnBlock b = column_;
+        b.anchorCol = b.caretCol = done.column;
+        SetColumnBlock(b);
+    } else {
+        columnMode_ = false;
+        sel_ = {done.lastEnd, done.lastEnd};
+    }
+    doc_->SetSelectionAfter(sel_);
+}
+
+void View::ColumnBackspace() {
+    if (!columnMode_) return;
+    if (column_.Left() == column_.Right()) {
+        if (column_.Left() == 0) return;
+        column_.anchorCol = column_.caretCol = column_.Left() - 1;
+        column_.caretCol += 1;
+    }
+    ColumnReplace({std::string()});
+}
+
+void View::ColumnDelete() {
+    if (!columnMode_) return;
+    if (column_.Left() == column_.Right()) column_.caretCol = column_.anchorCol + 1;
+    ColumnReplace({std::string()});
+}
+
+int View::XOfColumn(int line, int col) const {
+    line = std::clamp(line, 0, doc_->LineCount() - 1);
+    const int tab = std::max(1, metrics_.tabSize);
+    int x = 0;
+    int cur = 0;
+    bool reached = false;
+    doc_->ForEachRun(doc_->LineStart(line), doc_->LineLength(line), [&](const char* p, int n) {
+        for (int i = 0; i < n; ++i) {
+            if (cur >= col) {
+                reached = true;
+                return false;
+            }
+            cur += p[i] == '\t' ? tab - cur % tab : 1;
+            x += metrics_.Advance(static_cast<unsigned char>(p[i]), x);
+        }
+        return true;
+    });
+    if (reached || cur >= col) return x;
+    return x + (col - cur) * metrics_.widths[' '];
+}
+
+int View::ColumnAtX(int line, int x) const {
+    line = std::clamp(line, 0, doc_->LineCount() - 1);
+    const int tab = std::max(1, metrics_.tabSize);
+    int cur = 0;
+    int px = 0;
+    bool found = false;
+    doc_->ForEachRun(doc_->LineStart(line), doc_->LineLength(line), [&](const char* p, int n) {
+        for (int i = 0; i < n; ++i) {
+            const int w = metrics_.Advance(static_cast<unsigned char>(p[i]), px);
+            if (x < px + (w + 1) / 2) {
+                found = true;
+                return false;
+            }
+            cur += p[i] == '\t' ? tab - cur % tab : 1;
+            px += w;
+        }
+        return true;
+    });
+    if (found || x <= px) return cur;
+    const int space = std::max(1, metrics_.widths[' ']);
+    return std::min(kMaxColumn, cur + (x - px + space / 2) / space);
+}
+
+bool View::CaretPoint(int* x, int* y) const {
+    if (!columnMode_) return PointOfPos(sel_.caret, x, y);
+    if (!PointOfPos(sel_.caret, x, y)) return false;
+    *x = XOfColumn(column_.caretLine, column_.caretCol) - xOffset_;
+    return true;
 }
 
 // ---- geometry ------------------------------------------------------------------------------------
@@ -373,8 +552,14 @@ void View::PlanRow(int64_t row, int xFrom, int xTo, RowPlan& out) const {
     const Pos start = doc_->LineStart(line);
     const LineRecord rec = doc_->Line(line);
     const Pos end = start + rec.length;
-    const Pos selMin = hideSelection_ ? 0 : sel_.Min();
-    const Pos selMax = hideSelection_ ? 0 : sel_.Max();
+    // A column selection selects the characters of the line that overlap its columns.
+    const bool inColumn = columnMode_ && !hideSelection_ && line >= column_.Top() && line <= column_.Bottom();
+    Pos selMin = hideSelection_ ? 0 : sel_.Min();
+    Pos selMax = hideSelection_ ? 0 : sel_.Max();
+    if (columnMode_) {
+        selMin = selMax = 0;
+        if (inColumn) ColumnSpan(*doc_, metrics_.tabSize, line, column_.Left(), column_.Right(), &selMin, &selMax);
+    }
     int x = 0;
     int runEnd = -1;
     Pos pos = start;
@@ -416,7 +601,12 @@ void View::PlanRow(int64_t row, int xFrom, int xTo, RowPlan& out) const {
         if (pos == selMax) selToX = x;
         if (rec.length <= kMeasureLimit) widest_ = std::max(widest_, x);
     }
-    if (selMax > selMin) {
+    if (inColumn) {
+        // The rectangle is drawn past the line's end too; one of no width still shows as a thin bar
+        // on each of its lines, where the typing goes.
+        out.selFrom = XOfColumn(line, column_.Left());
+        out.selTo = column_.Right() > column_.Left() ? XOfColumn(line, column_.Right()) : out.selFrom + 2;
+    } else if (selMax > selMin) {
         const bool breakSelected = rec.brk != Break::kNone && selMin <= end && selMax > end;
         const bool textSelected = selMin < end && selMax > start;
         if (breakSelected || textSelected) {
@@ -433,6 +623,7 @@ void View::PlanRow(int64_t row, int xFrom, int xTo, RowPlan& out) const {
 // ---- document changes ----------------------------------------------------------------------------
 
 void View::OnDocChange(const DocChange& c) {
+    if (!columnEditing_) columnMode_ = false;
     auto adjust = [&](Pos p) {
         if (p <= c.pos) return p;
         if (p >= c.pos + c.removed) return p - c.removed + c.inserted;
@@ -449,6 +640,7 @@ void View::OnDocChange(const DocChange& c) {
 }
 
 void View::OnDocReset() {
+    columnMode_ = false;
     sel_ = {};
     desiredX_ = -1;
     topRow_ = 0;

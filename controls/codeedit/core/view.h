@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codeedit/core/column_block.h"
 #include "codeedit/core/document.h"
 
 namespace corvane::controls::edit {
@@ -80,6 +81,33 @@ public:
     bool hideSelection() const { return hideSelection_; }
     void set_hideSelection(bool h) { hideSelection_ = h; }
 
+    // ---- column (block) selection ----
+    // While a column selection stands, sel() holds the positions of its anchor and caret corners
+    // (clamped to their lines); every other way of setting the selection ends it, as does any edit
+    // of the text that the column operations below did not make.
+    bool columnMode() const { return columnMode_; }
+    const ColumnBlock& column() const { return column_; }
+    void SetColumnBlock(const ColumnBlock& block);
+    void EndColumn();
+    // Alt+Shift with a move key: the caret corner moves (a plain selection becomes a column one).
+    void MoveColumnCaret(Move move);
+    // The corner a column selection starts from: the anchor of the present selection.
+    ColumnBlock ColumnFromSelection() const;
+    // The selection as the edit messages report it: a column selection from its top left to its
+    // bottom right character.
+    Selection ReportedSelection() const;
+    std::string ColumnText() const;
+    // Typing, pasting and deleting on each line of the column selection, one undo step each.
+    void ColumnReplace(const std::vector<std::string>& pieces);
+    void ColumnBackspace();
+    void ColumnDelete();
+    // The column at a point of a line (text coordinates), past the line's end by blanks' widths.
+    int ColumnAtX(int line, int x) const;
+    int XOfColumn(int line, int col) const;
+    // The caret's point relative to the text area (scroll applied); a column selection's caret stands
+    // at its column, which may lie past the line's end. False when its row is not a shown one.
+    bool CaretPoint(int* x, int* y) const;
+
     // ---- geometry: text coordinates run from the line start (x) and the first row (y) ----
     void SetMetrics(const TextMetrics& m);
     const TextMetrics& metrics() const { return metrics_; }
@@ -127,6 +155,7 @@ public:
 
 private:
     int FirstNonBlank(int line) const;
+    void SyncColumnSelection();
     int MeasureLine(int line) const;
     void NoteWidth(int line);
 
@@ -140,6 +169,9 @@ private:
     int64_t topRow_ = 0;
     int xOffset_ = 0;
     mutable int widest_ = 0;  // grows as lines are measured or painted
+    bool columnMode_ = false;
+    bool columnEditing_ = false;  // the column operations' own edits do not end the column selection
+    ColumnBlock column_;
 };
 
 }  // namespace corvane::controls::edit

@@ -16,13 +16,14 @@
 
 namespace corvane::controls::test_edit {
 
-enum Mods : unsigned { kNoMods = 0, kShift = 1, kCtrl = 2 };
+enum Mods : unsigned { kNoMods = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
 
 class EditorFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(test::ControlsLibrary(), nullptr);
-        edit_ = host_.CreateControl(kClassCodeEdit, 1001, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN);
+        // A document's editor, as the program makes them (with its buttons).
+        edit_ = host_.CreateControl(kClassCodeEdit, 1001, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | kEditStyleDocument);
         ASSERT_NE(edit_, nullptr);
         inner_ = FindInner();
         ASSERT_NE(inner_, nullptr);
@@ -65,17 +66,52 @@ protected:
         Send(EM_REPLACESEL, undoable ? 1 : 0, reinterpret_cast<LPARAM>(text.c_str()));
     }
 
-    // A key pressed on the inner window, with Shift and Ctrl held as asked.
-    void Key(UINT vk, unsigned mods = kNoMods) const {
+    // Runs fn with Shift, Ctrl and Alt held as asked, as the keyboard state tells them.
+    template <typename Fn>
+    void Held(unsigned mods, Fn fn) const {
         BYTE state[256];
         GetKeyboardState(state);
         BYTE saved[256];
         std::memcpy(saved, state, sizeof state);
         state[VK_SHIFT] = (mods & kShift) ? 0x80 : 0;
         state[VK_CONTROL] = (mods & kCtrl) ? 0x80 : 0;
+        state[VK_MENU] = (mods & kAlt) ? 0x80 : 0;
         SetKeyboardState(state);
-        SendMessageA(inner_, WM_KEYDOWN, vk, 1);
+        fn();
         SetKeyboardState(saved);
+    }
+    // A key pressed on the inner window, with Shift, Ctrl and Alt held as asked (with Alt it comes as
+    // the system key it is).
+    void Key(UINT vk, unsigned mods = kNoMods) const {
+        Held(mods, [&] {
+            if (mods & kAlt)
+                SendMessageA(inner_, WM_SYSKEYDOWN, vk, static_cast<LPARAM>(1 | (1u << 29)));
+            else
+                SendMessageA(inner_, WM_KEYDOWN, vk, 1);
+        });
+    }
+    // The button pressed at one point of the inner window, moved to another and let go.
+    void Drag(POINT from, POINT to, unsigned mods = kNoMods) const {
+        Held(mods, [&] {
+            const WPARAM keys = MK_LBUTTON | ((mods & kShift) ? MK_SHIFT : 0);
+            SendMessageA(inner_, WM_LBUTTONDOWN, keys, MAKELPARAM(from.x, from.y));
+            SendMessageA(inner_, WM_MOUSEMOVE, keys, MAKELPARAM((from.x + to.x) / 2, (from.y + to.y) / 2));
+            SendMessageA(inner_, WM_MOUSEMOVE, keys, MAKELPARAM(to.x, to.y));
+            SendMessageA(inner_, WM_LBUTTONUP, keys & ~MK_LBUTTON, MAKELPARAM(to.x, to.y));
+        });
+    }
+    // The clipboard's text.
+    std::string ClipboardNow() const {
+        std::string text;
+        if (!OpenClipboard(edit_)) return "(no clipboard)";
+        if (HANDLE data = GetClipboardData(CF_TEXT)) {
+            if (const char* p = static_cast<const char*>(GlobalLock(data))) {
+                text = p;
+                GlobalUnlock(data);
+            }
+        }
+        CloseClipboard();
+        return text;
     }
     void Type(const std::string& text) const {
         for (char c : text) SendMessageA(inner_, WM_CHAR, static_cast<unsigned char>(c), 1);

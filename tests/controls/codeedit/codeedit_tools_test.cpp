@@ -49,8 +49,6 @@ TEST_F(CodeEditTools, LinesAreTrimmedConvertedAndInsertedInto) {
         {"a  \t\r\nb ", 0, 0, EDM_TRIMLINE, 0, nullptr, "a\r\nb "},
         {"\tx\r\n  y\r\nz", 0, 9, EDM_CONVERTSEL, 0, nullptr, "    x\r\n  y\r\nz"},
         {"      x\r\n    y", 0, 15, EDM_CONVERTSEL, 1, nullptr, "\t  x\r\n\ty"},
-        {"dim x as integer", 4, 16, EDM_CONVERTSEL, 2, nullptr, "dim X AS INTEGER"},
-        {"DIM X", 0, 0, EDM_CONVERTSEL, 3, nullptr, "dim x"},
         {"abc\r\nd\r\nefgh", 2, 13, EDM_BLOCKINSERT, 0, "|", "ab|c\r\nd |\r\nef|gh"},
     };
     for (const Case& c : cases) {
@@ -61,6 +59,42 @@ TEST_F(CodeEditTools, LinesAreTrimmedConvertedAndInsertedInto) {
         Send(EM_UNDO);
         EXPECT_EQ(Text(), c.text) << "undone as one step";
     }
+}
+
+// Uppercase and Lowercase change the keywords of the selection: names, strings and comments keep
+// the case they were written in, and a word listed with "^" keeps its spelling. A plain text editor
+// has no keywords, so there every letter changes.
+TEST_F(CodeEditTools, CaseConversionChangesKeywordsOnly) {
+    Send(EDM_SETKEYWORDS, 0, 0);
+    Send(EDM_SETCHARCLASS, '\'', 4);  // the apostrophe starts a comment, as the program sets it
+    Send(EDM_SETKEYWORDS, RGB(0, 0, 200), reinterpret_cast<LPARAM>("Dim As Integer Print ^MessageBox"));
+    struct Case {
+        const char* text;
+        LONG from, to;
+        WPARAM wp;
+        bool plain;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"dim myDim as integer ' dim as\r\nprint \"dim\", MessageBox, messagebox", 0, -1, 2, false,
+         "DIM myDim AS INTEGER ' dim as\r\nPRINT \"dim\", MessageBox, messagebox"},
+        {"DIM X AS INTEGER /' DIM '/ Print", 0, -1, 3, false, "dim X as integer /' DIM '/ print"},
+        {"dim x as integer", 4, 16, 2, false, "dim x AS INTEGER"},
+        {"DIM X\r\nDIM Y", 0, 0, 3, false, "dim X\r\nDIM Y"},  // the caret line without a selection
+        {"dim x as Text", 0, -1, 2, true, "DIM X AS TEXT"},
+    };
+    for (const Case& c : cases) {
+        const LONG_PTR style = GetWindowLongPtrA(edit_, GWL_STYLE);
+        SetWindowLongPtrA(edit_, GWL_STYLE, c.plain ? (style | kEditStylePlainText) : (style & ~kEditStylePlainText));
+        SetText(c.text);
+        Select(c.from, c.to);
+        Send(EDM_CONVERTSEL, c.wp);
+        EXPECT_EQ(Text(), c.want) << c.text;
+        Send(EM_UNDO);
+        EXPECT_EQ(Text(), c.text) << "undone as one step";
+    }
+    SetWindowLongPtrA(edit_, GWL_STYLE, GetWindowLongPtrA(edit_, GWL_STYLE) & ~kEditStylePlainText);
+    Send(EDM_SETKEYWORDS, 0, 0);
 }
 
 TEST_F(CodeEditTools, EnterKeepsTheIndentWhileAutoIndentIsOn) {
