@@ -92,13 +92,30 @@ void ToggleFullScreen(HWND main) {
                                  screen.top, screen.right - screen.left, screen.bottom - screen.top, main, nullptr,
                                  program.instance, nullptr);
     if (!frame) return;
-    MainWindowState& state = MainWindow();
     program.fullScreenFrame = frame;
+    MoveIntoFullScreen(editor);
+}
+
+// The command and the editors themselves (an editor shown while full screen is on comes in, one hidden
+// goes out) move editors the same way, with the guard up so that the move does not start another.
+void MoveIntoFullScreen(HWND editor) {
+    HWND frame = Program().fullScreenFrame;
+    if (!frame || !editor || !IsWindow(editor)) return;
+    MainWindowState& state = MainWindow();
     state.fullScreenGuard = true;
     SetParent(editor, frame);
     FillFrame(frame);
     ShowWindow(editor, SW_SHOW);
     SetFocus(editor);
+    state.fullScreenGuard = false;
+}
+
+void MoveOutOfFullScreen(HWND editor) {
+    HWND main = Program().mainWindow;
+    if (!main || !editor || !IsWindow(editor)) return;
+    MainWindowState& state = MainWindow();
+    state.fullScreenGuard = true;
+    SetParent(editor, main);
     state.fullScreenGuard = false;
 }
 

@@ -107,6 +107,9 @@ void ShowImmediatePane(bool show);
 // Takes the full-screen frame down, which gives its editor back to the main window; nothing while full
 // screen is off.
 void EndFullScreen();
+// While full screen is on: an editor goes into the frame (filling it, focused), or back to the main window.
+void MoveIntoFullScreen(HWND editor);
+void MoveOutOfFullScreen(HWND editor);
 
 // Fills the status bar from the current editor.
 void UpdateStatusBar();

@@ -39,6 +39,13 @@ struct ProgramState {
     // The 200 ms timer's countdowns and tab history; other parts set the deferred refresh (refresh = 1)
     // and postpone or hold the outside-change check.
     MainTimerState timer;
+    // Set while the program itself changes an editor's text or selection (undo, redo, case conversion,
+    // line formatting, block commands, the find selecting a match), so that the editor's selection-change
+    // notifications do no more than track the caret. A 32-bit value: add-ins read it in their data record.
+    int32_t busy = 0;
+    // Set while Enter or the Indent command is processed: the line the caret leaves then is formatted by
+    // them, not by the selection-change handling.
+    bool formatting = false;
 };
 
 ProgramState& Program();

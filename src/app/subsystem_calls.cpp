@@ -26,6 +26,14 @@ void ParseChangedDocuments() {}
 
 std::string ProcedureAtLine(HWND, int) { return {}; }
 
+void CaseConvertLine(HWND, int) {}
+int FormatLine(HWND, int) { return 0; }
+void MarkBlockStarts(HWND, int, int) {}
+void TrackFindPosition(HWND, int, bool) {}
+int CodeTipXOffset() { return 0; }
+void RepositionCompletionList(HWND) {}
+void SubclassEditorTextWindows(HWND) {}
+
 LRESULT AnswerAddinRequest(HWND, UINT, WPARAM, LPARAM) { return 0; }
 
 }  // namespace corvane

@@ -44,6 +44,23 @@ void ActivateEditorTab(HWND editor);         // selects the tab that holds the e
 // parentheses, a blank and the rest of its description; empty outside procedures.
 std::string ProcedureAtLine(HWND editor, int line);
 
+// ---- reacting to the editors (selection changes, the editor window subclass) ----------------------
+// Case conversion of a line the caret left, in the editor that held it (with Case Convert not None).
+void CaseConvertLine(HWND editor, int line);
+// Line formatting of the line that holds the character position: its indentation from the block it
+// belongs to; answers how many characters the line lost (negative when its indentation grew).
+int FormatLine(HWND editor, int position);
+// The block-start marks of the lines from the old caret line to the new one, after the text changed.
+void MarkBlockStarts(HWND editor, int oldLine, int newLine);
+// The find state's stored positions follow the edits of the current editor.
+void TrackFindPosition(HWND editor, int position, bool textChanged);
+// The code tip's x offset of its highlighted parameter from its left edge, as it was last shown.
+int CodeTipXOffset();
+// The completion list placed at the caret of the editor again (after the editor scrolled).
+void RepositionCompletionList(HWND editor);
+// The completion's procedure in front of the editor's inner text window(s), through message 2053.
+void SubclassEditorTextWindows(HWND editor);
+
 // The add-ins' requests 2024 to 2028 (handles, data, functions, command ids, open a file).
 LRESULT AnswerAddinRequest(HWND mainWindow, UINT msg, WPARAM wp, LPARAM lp);
 

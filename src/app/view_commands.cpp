@@ -11,6 +11,7 @@
 #include "app/main_window_parts.h"
 #include "app/program.h"
 #include "corvane_controls.h"
+#include "documents/selection_change.h"
 #include "documents/tab_strip.h"
 
 namespace corvane {
@@ -113,6 +114,11 @@ bool OnEditorViewCommand(HWND main, int command, WPARAM, LPARAM) {
 }  // namespace
 
 void RegisterMainWindowCommands() {
+    // A route holds one handler, so setting it again with every main window is harmless, and a route
+    // taken back meanwhile comes back; command ranges would add up, so they are registered once.
+    RegisterNotifyHandler(NotifyRoute::PaneSwitch, OnProjectSwitch);
+    RegisterNotifyHandler(NotifyRoute::RegistersTab, OnRegistersTab);
+    RegisterSelectionChange();
     static bool registered = false;
     if (registered) return;
     registered = true;
@@ -120,8 +126,6 @@ void RegisterMainWindowCommands() {
     RegisterCommandHandler(CMD_SPLIT_SCREEN, CMD_DUAL_PANE, OnEditorViewCommand);
     RegisterCommandHandler(CMD_OUTPUT_CLEAR, CMD_OUTPUT_COPY, OnPaneCommand);
     RegisterCommandHandler(CMD_IMMEDIATE_CLEAR, CMD_IMMEDIATE_COPY, OnPaneCommand);
-    RegisterNotifyHandler(NotifyRoute::PaneSwitch, OnProjectSwitch);
-    RegisterNotifyHandler(NotifyRoute::RegistersTab, OnRegistersTab);
 }
 
 void ShowViewWindows(HWND main, int32_t viewFlag, bool show) {

@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "corvane_controls.h"
 #include "documents/core/file_kind.h"
+#include "documents/editor_subclass.h"
 #include "lang/core/language.h"
 #include "options/core/editor_feed.h"
 #include "options/editor_settings.h"
@@ -91,6 +92,7 @@ HWND CreateEditor(HWND mainWindow, const char* path, bool asText) {
         const std::string tip = GetInternalString(kFirstButtonTipText + k);
         SendMessageA(editor, EDM_SETBUTTONTIP, static_cast<WPARAM>(kTipChanged + k), reinterpret_cast<LPARAM>(tip.c_str()));
     }
+    SubclassEditorWindow(editor);
     CallAddins(mainWindow, HOOK_EDITORCREATED, reinterpret_cast<WPARAM>(editor), 0, HookBit(HOOK_EDITORCREATED));
     if (ProgramEditorRecords().options.LineNumbers()) ShowLineNumbers(editor);
     return editor;
