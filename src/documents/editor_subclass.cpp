@@ -51,7 +51,8 @@ void FollowFullScreen(HWND editor, bool shown) {
 LRESULT OnEditorMessage(HWND editor, WNDPROC original, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_SHOWWINDOW:
-            FollowFullScreen(editor, wp != FALSE);
+            // Only ShowWindow itself (lParam 0) moves it; a parent being minimised or restored does not.
+            if (lp == 0) FollowFullScreen(editor, wp != FALSE);
             break;
         case WM_HSCROLL: {
             const MainWindowState& state = MainWindow();

@@ -212,12 +212,18 @@ TEST_F(SelectionChangeTest, MarginClicksFoldOneBlockOrWithCtrlEveryBlockInsideIt
     }
 }
 
-TEST_F(SelectionChangeTest, AClickOnALineThatOpensNoBlockFoldsNothing) {
+TEST_F(SelectionChangeTest, AClickOnALineThatOpensNoBlockOrWhileBusyFoldsNothing) {
     HWND editor = OpenCode();
     ASSERT_NE(editor, nullptr);
     MarginClick(editor, 3, true);
     for (int line : kBlockStarts) EXPECT_EQ(SendMessageA(editor, EDM_GETLINESTATE, static_cast<WPARAM>(line), 0), 1);
     EXPECT_EQ(CaretText(), "Line: 4 Pos: 1") << "the click moved the caret to the line's start";
+    // While the program changes the text itself, a notification only moves the caret.
+    Program().busy = 1;
+    MarginClick(editor, 0, true);
+    Program().busy = 0;
+    for (int line : kBlockStarts) EXPECT_EQ(SendMessageA(editor, EDM_GETLINESTATE, static_cast<WPARAM>(line), 0), 1);
+    EXPECT_EQ(CaretText(), "Line: 1 Pos: 1");
 }
 
 // The parse flag: 0 becomes 1 when the text changes, 1 becomes 2 when the caret leaves the line.
