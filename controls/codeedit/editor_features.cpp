@@ -6,6 +6,7 @@
 
 #include "codeedit/code_editor.h"
 #include "codeedit/editor_library.h"
+#include "codeedit/core/line_search.h"
 #include "library/core/char_table.h"
 
 namespace corvane::controls {
@@ -129,23 +130,8 @@ void CodeEditor::RepaintAll() {
 
 // The first line from `from` on (step 1) or back (step -1) whose data passes the test, or -1.
 int CodeEditor::FindLine(int from, int step, bool (*test)(const edit::LineData&, LPARAM), LPARAM arg) const {
-    const int count = doc_.LineCount();
-    if (step > 0) {
-        if (from < 0) from = 0;
-        if (from >= count) return -1;
-        int found = -1;
-        doc_.ForEachLine(from, count - from, [&](int line, const edit::LineRecord& r) {
-            if (test(r.data, arg)) {
-                found = line;
-                return false;
-            }
-            return true;
-        });
-        return found;
-    }
-    for (int line = std::min(from, count - 1); line >= 0; --line)
-        if (test(doc_.Line(line).data, arg)) return line;
-    return -1;
+    auto passes = [test, arg](const edit::LineData& d) { return test(d, arg); };
+    return step > 0 ? edit::FindLineDown(doc_, from, passes) : edit::FindLineUp(doc_, from, passes);
 }
 
 // ---- messages ------------------------------------------------------------------------------------
