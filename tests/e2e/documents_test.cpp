@@ -164,6 +164,25 @@ protected:
     }
     // The caret line as the editor answers it (EM_LINEFROMCHAR with -1 carries no pointer across).
     LRESULT CaretLine() const { return SendMessageA(Editor(), EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0); }
+    // Editing commands act only while the keyboard focus is in the current editor. Another test's
+    // program coming to the front in the shared desktop takes it away; bringing the main window back
+    // returns it to the editor. Answers whether the focus is there (read through the program's thread).
+    bool EditorHasFocus() const {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        const DWORD thread = GetWindowThreadProcessId(main, nullptr);
+        return GetGUIThreadInfo(thread, &info) && info.hwndFocus && GetParent(info.hwndFocus) == Editor();
+    }
+    void FocusedCommand(int command) {
+        const bool focused = test::PumpUntil([&] {
+            if (EditorHasFocus()) return true;
+            SetForegroundWindow(main);
+            Sleep(100);
+            return false;
+        }, 10000);
+        EXPECT_TRUE(focused) << "the editor has no keyboard focus for command " << command;
+        app.Command(command);
+    }
     bool ButtonEnabled(int command) const {
         return SendMessageA(GetDlgItem(main, kToolbar), TB_ISBUTTONENABLED, static_cast<WPARAM>(command), 0) != 0;
     }
@@ -414,22 +433,21 @@ TEST_F(DocumentsEndToEnd, BookmarksInAHexDocument) {
     ASSERT_TRUE(TitleBecomes(app.Path("marks.bin")));
     HWND view = HexView();
     ASSERT_NE(view, nullptr);
-    // The commands act only while the keyboard focus is in the editor, as after opening.
-    app.Command(kCommandToggleBookmark);
+    FocusedCommand(kCommandToggleBookmark);
     for (int k = 0; k < 4; ++k) AppDriver::Key(view, VK_DOWN);
     ASSERT_TRUE(test::PumpUntil([&] { return CaretLine() == 4; }, 10000)) << CaretLine();
-    app.Command(kCommandToggleBookmark);
+    FocusedCommand(kCommandToggleBookmark);
     EXPECT_TRUE(test::PumpUntil([&] { return SendMessageA(Editor(), kHexHasBookmarks, 0, 0) == 2; }, 10000))
         << SendMessageA(Editor(), kHexHasBookmarks, 0, 0);
     EXPECT_TRUE(test::PumpUntil([&] { return ButtonEnabled(kCommandNextBookmark); }, 10000)) << "Next stayed off";
 
     AppDriver::Key(view, VK_UP);
-    app.Command(kCommandNextBookmark);
+    FocusedCommand(kCommandNextBookmark);
     EXPECT_TRUE(test::PumpUntil([&] { return CaretLine() == 4; }, 10000)) << "next from line 3: " << CaretLine();
-    app.Command(kCommandPreviousBookmark);
+    FocusedCommand(kCommandPreviousBookmark);
     EXPECT_TRUE(test::PumpUntil([&] { return CaretLine() == 0; }, 10000)) << "previous from line 4: " << CaretLine();
 
-    app.Command(kCommandDeleteAllBookmarks);
+    FocusedCommand(kCommandDeleteAllBookmarks);
     EXPECT_TRUE(test::PumpUntil([&] { return SendMessageA(Editor(), kHexHasBookmarks, 0, 0) == 0; }, 10000));
     EXPECT_TRUE(test::PumpUntil([&] { return !ButtonEnabled(kCommandDeleteAllBookmarks); }, 10000)) << "Delete All stayed on";
     EXPECT_EQ(app.Read("marks.bin"), BinaryBytes(200)) << "bookmarks changed the file";
