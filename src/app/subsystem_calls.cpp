@@ -1,20 +1,25 @@
 // Places held for subsystems still to be built: nothing happens, nothing is refused.
 #include "app/subsystem_calls.h"
 
+#include "options/editor_push.h"
+
 namespace corvane {
 
 void LoadRunAndResourceSettings() {}
 void FillBuildOptions(HWND) {}
 void LoadFindHistory() {}
-void SendSharedEditorSettings(HWND) {}
+void SendSharedEditorSettings(HWND outputPane) { SendLibraryEditorSettings(outputPane); }
 void LoadLanguageFile(HWND) {}
 void SubclassProjectPane(HWND) {}
 void SetUpPropertyPane(HWND) {}
 void LoadPageSetup() {}
-void ApplyEditorColours(HWND) {}
+void ApplyEditorColours(HWND mainWindow) {
+    ApplyPaneColours(mainWindow);
+    ApplyKeywordGroups(mainWindow);
+}
 void BuildToolsAndHelpMenus(HWND) {}
 void LoadApiFiles() {}
-void FinishColourSetUp(HWND) {}
+void FinishColourSetUp(HWND mainWindow) { ApplyApiWords(mainWindow); }
 void LoadAddins(HWND) {}
 void FillMessageCallTable() {}
 

@@ -15,15 +15,15 @@ namespace corvane {
 void LoadRunAndResourceSettings();
 void FillBuildOptions(HWND selector);        // the build option selector beside the toolbar
 void LoadFindHistory();
-void SendSharedEditorSettings(HWND outputPane);  // formatting rules, character classes, blocks, brackets
+void SendSharedEditorSettings(HWND outputPane);  // character classes, comment delimiters, blocks, brackets
 void LoadLanguageFile(HWND mainWindow);      // [Language] Language, translating the menus
 void SubclassProjectPane(HWND projectPane);
 void SetUpPropertyPane(HWND propertyPane);   // outline categories and definitions
 void LoadPageSetup();                        // [Printer] Page and the measurement system
-void ApplyEditorColours(HWND mainWindow);    // colours, fonts and keyword groups of editors and panes
+void ApplyEditorColours(HWND mainWindow);    // colours of the panes and popups, the keyword groups
 void BuildToolsAndHelpMenus(HWND mainWindow);
 void LoadApiFiles();                         // [Api] Api and DefApi
-void FinishColourSetUp(HWND mainWindow);
+void FinishColourSetUp(HWND mainWindow);     // the loaded API files' words as keywords
 void LoadAddins(HWND mainWindow);
 void FillMessageCallTable();                 // completion of message-sending calls
 

@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "corvane_controls.h"
 #include "documents/core/file_kind.h"
+#include "documents/tab_strip.h"
 #include "documents/editor_subclass.h"
 #include "lang/core/language.h"
 #include "options/core/editor_feed.h"
@@ -22,6 +23,8 @@ constexpr int kFirstButtonTipText = 5001;
 constexpr LPARAM kTextKindScript = 2;
 constexpr LPARAM kTextKindOther = 15;
 constexpr int kSplitHalf = 500;
+// Room in the margin for a line mark and a gap.
+constexpr WPARAM kSelectionBarWidth = 14;
 
 HWND MakeWindow(HWND mainWindow, const char* className, DWORD extraStyle, int id) {
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | extraStyle;
@@ -60,15 +63,39 @@ bool IsHexEditor(HWND editor) { return EditorKindId(editor) == kHexEditorId; }
 bool IsCodeEditor(HWND editor) { return EditorKindId(editor) == kCodeEditorId; }
 
 void ApplyEditorSettings(HWND editor) {
-    if (!editor) return;
+    const int id = EditorKindId(editor);
+    if (id == 0 || id == kResourceEditorId) return;
     const EditorRecords& records = ProgramEditorRecords();
+    const EditorOptions& options = records.options;
     EditorColours colours = CodeEditorColours(records.colours);
     SendMessageA(editor, EDM_SETCOLORS, 0, reinterpret_cast<LPARAM>(&colours));
-    // The three font handles lie side by side, in the order the editor reads them.
     EditorFonts& fonts = ProgramEditorFonts();
+    if (id == kHexEditorId) {
+        if (fonts.code) {
+            HexFonts hexFonts{fonts.code, fonts.lineNumbers};
+            SendMessageA(editor, HXM_SETFONTS, 0, reinterpret_cast<LPARAM>(&hexFonts));
+        }
+        // The hex editor has no tabs to expand; it is told all the same, like every editor.
+        SendMessageA(editor, EDM_SETTABS, static_cast<WPARAM>(options.TabSize()), options.ExpandTabs() ? 1 : 0);
+        return;
+    }
+    // The three font handles lie side by side, in the order the editor reads them.
     if (fonts.code) SendMessageA(editor, EDM_SETFONTS, 0, reinterpret_cast<LPARAM>(&fonts.code));
-    SendMessageA(editor, EDM_SETTABS, static_cast<WPARAM>(records.options.TabSize()),
-                 records.options.ExpandTabs() ? 1 : 0);
+    SendMessageA(editor, EDM_SETTABS, static_cast<WPARAM>(options.TabSize()), options.ExpandTabs() ? 1 : 0);
+    SendMessageA(editor, EDM_SETAUTOINDENT, 0, options.AutoIndent() ? 1 : 0);
+    SendMessageA(editor, EDM_SETACTIVELINE, 0, ActiveLineMode(options));
+    const LONG style = GetWindowLongA(editor, GWL_STYLE);
+    const LONG wanted = options.HighlightComments() ? (style | static_cast<LONG>(kEditStyleHighlightComments))
+                                                    : (style & ~static_cast<LONG>(kEditStyleHighlightComments));
+    if (wanted != style) SetWindowLongA(editor, GWL_STYLE, wanted);
+    SendMessageA(editor, EDM_SETSELBARWIDTH, kSelectionBarWidth, 0);
+}
+
+void ApplyEditorSettingsToAll() {
+    for (int i = 0; i < TabCount(); ++i) {
+        HWND editor = EditorOf(TabAt(i));
+        if (editor && IsWindow(editor)) ApplyEditorSettings(editor);
+    }
 }
 
 HWND CreateEditor(HWND mainWindow, const char* path, bool asText) {
@@ -107,6 +134,9 @@ HWND CreateHexEditor(HWND mainWindow, const char* path) {
         HexFonts hexFonts{fonts.code, fonts.lineNumbers};
         SendMessageA(editor, HXM_SETFONTS, 0, reinterpret_cast<LPARAM>(&hexFonts));
     }
+    // The colours too, so that a hex editor opened under a dark theme does not wait for the next Apply.
+    EditorColours colours = CodeEditorColours(ProgramEditorRecords().colours);
+    SendMessageA(editor, HXM_SETCOLORS, 0, reinterpret_cast<LPARAM>(&colours));
     ClearText(editor);
     return editor;
 }

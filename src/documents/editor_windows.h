@@ -27,8 +27,12 @@ HWND CreateEditor(HWND mainWindow, const char* path, bool asText = false);
 // A new hex editor for the path.
 HWND CreateHexEditor(HWND mainWindow, const char* path);
 
-// Gives the editor the program's fonts, colours and tab settings.
+// Gives a code or text editor the program's colours, fonts, tab size, auto indent, active-line mode,
+// comment highlighting and the fixed option; a hex editor what of these it has (colours, its two fonts,
+// the tab settings). The resource editor takes none.
 void ApplyEditorSettings(HWND editor);
+// The same for every tab's editor, after the options changed.
+void ApplyEditorSettingsToAll();
 
 // The editor becomes a code editor (id 1200, parse flag due) when it was a text editor; after a save
 // under a code-file name.
