@@ -89,7 +89,8 @@ enum EditMessage : uint32_t {
     EDM_GETSPLIT = 2055,      // answers the split (0 = one view)
     EDM_REPAINT = 2057,       // repaints the text and its margin; wParam and lParam as the callers pass them
     EDM_REPAINTLINE = 2060,   // repaints after a line was changed by the program; answers 0
-    EDM_NOCOMPLETION = 2067,  // answers nonzero while code completion makes no sense (block selection mode)
+    EDM_NOCOMPLETION = 2067,  // answers nonzero while code completion makes no sense (block selection mode,
+                              // or a column selection stands)
     EDM_SETCHARCLASS = 2064,  // wParam = character, lParam = its class (1 word, 2 and 7 operator, 4 line
                               // comment) in the library's table (GetCharTabPtr); library-wide; answers 0
     EDM_SETCOMMENTBLOCK = 2065, // wParam = the text that opens a block comment, lParam = the one that closes

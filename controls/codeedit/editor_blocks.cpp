@@ -3,6 +3,7 @@
 // expanding blocks by hiding the lines between their start and end.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "codeedit/code_editor.h"
 #include "codeedit/editor_library.h"
@@ -245,7 +246,14 @@ LRESULT CodeEditor::BlockMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp,
                      l = l > 0 ? FindLineState(l - 1, -1, from) : -1)
                     Collapse(l);
             } else {
-                for (int l = 0; l < doc_.LineCount(); ++l) {
+                // The folded lines are gathered in one walk of the records first: the walk must not
+                // change the tree it reads, and most lines of a long file are neither.
+                std::vector<int> folded;
+                doc_.ForEachLine(0, doc_.LineCount(), [&](int l, const edit::LineRecord& r) {
+                    if (r.data.state == kLineBlockCollapsed || (r.data.flags & edit::kLineHidden)) folded.push_back(l);
+                    return true;
+                });
+                for (int l : folded) {
                     const edit::LineData d = doc_.Line(l).data;
                     if (d.state == kLineBlockCollapsed) {
                         doc_.UpdateLine(l, [](edit::LineData& x) { x.state = kLineBlockOpen; });

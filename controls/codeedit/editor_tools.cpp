@@ -120,7 +120,7 @@ LRESULT CodeEditor::ToolMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, 
             CheckDlgButton(hwnd_, kEditButtonLock, wp ? BST_CHECKED : BST_UNCHECKED);
             return 0;
         case EDM_GETTABLOCK: return IsDlgButtonChecked(hwnd_, kEditButtonLock) == BST_CHECKED ? 1 : 0;
-        case EDM_NOCOMPLETION: return (mode_ & kModeBlock) ? 1 : 0;
+        case EDM_NOCOMPLETION: return (mode_ & kModeBlock) || s.view().columnMode() ? 1 : 0;
         case EDM_GETWORD: return CopyOut(WordAround(s.view().sel().caret, nullptr), wp, lp);
         case EDM_WORDBEFORE: {
             // The word that ends at the position (after a character typed behind it, one before).

@@ -68,6 +68,7 @@ TEST_F(CodeEditColumns, DeletingCuttingAndReporting) {
     Select(1, 1);
     for (int i = 0; i < 2; ++i) Key(VK_DOWN, kAlt | kShift);
     for (int i = 0; i < 3; ++i) Key(VK_RIGHT, kAlt | kShift);
+    EXPECT_NE(Send(EDM_NOCOMPLETION), 0) << "no completion into a rectangle";
     // EM_EXGETSEL spans the top left to the bottom right character; the notification says the same.
     const CHARRANGE r = Sel();
     EXPECT_EQ(r.cpMin, 1);
