@@ -278,8 +278,9 @@ void EditSurface::Paint(HDC dc, const RECT& area) {
 // starts, a bookmark tab, a header bar, a warning triangle, an error disc, an information dot.
 void EditSurface::PaintMark(HDC dc, const edit::LineData& d, int left, int y) {
     const int lh = editor_->metrics().lineHeight;
-    const int size = std::max(7, std::min(lh - 4, 13)) | 1;  // odd, so a box has a middle
-    const int x0 = left + 2;
+    const int bar = editor_->SelBarWidth();
+    const int size = std::max(5, std::min({lh - 4, 13, bar - 3})) | 1;  // odd, so a box has a middle
+    const int x0 = left + std::max(0, (bar - 1 - size) / 2);  // centred left of the bar's edge line
     const int y0 = y + (lh - size) / 2;
     const int mid = size / 2;
     auto brushed = [&](COLORREF fillColour, COLORREF penColour, auto draw) {

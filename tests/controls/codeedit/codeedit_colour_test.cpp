@@ -186,6 +186,7 @@ TEST_F(CodeEditColour, FoldedFileWithMarks) {
                                  {"if $! then", "EndIf|End If", nullptr, nullptr, 0}};
     Send(EDM_SETBLOCKDEF, 0, 0);
     for (const EditBlockDef& r : rows) Send(EDM_SETBLOCKDEF, 0, reinterpret_cast<LPARAM>(&r));
+    Send(EDM_SETSELBARWIDTH, 14);  // as the program sends it
     SendMessageA(GetDlgItem(edit_, kEditButtonLineNumbers), BM_SETCHECK, BST_CHECKED, 0);
     Send(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(kEditButtonLineNumbers), BN_CLICKED), 0);
     SetWindowLongPtrA(edit_, GWL_STYLE, GetWindowLongPtrA(edit_, GWL_STYLE) | kEditStyleHighlightComments);
