@@ -425,6 +425,7 @@ bool View::ScrollToCaret() {
 // ---- editing -------------------------------------------------------------------------------------
 
 Pos View::ReplaceSelection(std::string_view text, UndoMode mode, Typing typing) {
+    EndColumn();  // a plain edit never spans the corners of a column selection
     EditRequest r;
     r.from = sel_.Min();
     r.to = sel_.Max();
@@ -440,6 +441,7 @@ Pos View::ReplaceSelection(std::string_view text, UndoMode mode, Typing typing) 
 }
 
 void View::TypeChar(char c, bool overwrite, bool expandTabs) {
+    EndColumn();
     if (c == '\t' && expandTabs) {
         const int line = CaretLine();
         const Pos start = doc_->LineStart(line);
@@ -470,6 +472,7 @@ void View::TypeChar(char c, bool overwrite, bool expandTabs) {
 void View::TypeBreak() { ReplaceSelection("\r\n", UndoMode::kRecord, Typing::kChar); }
 
 void View::Backspace() {
+    EndColumn();
     if (!sel_.Empty()) {
         ReplaceSelection({}, UndoMode::kRecord);
         return;
@@ -490,6 +493,7 @@ void View::Backspace() {
 }
 
 void View::DeleteForward() {
+    EndColumn();
     if (!sel_.Empty()) {
         ReplaceSelection({}, UndoMode::kRecord);
         return;
@@ -510,11 +514,13 @@ void View::DeleteForward() {
 }
 
 void View::DeleteWordLeft() {
+    EndColumn();
     if (sel_.Empty()) sel_.anchor = WordLeft(*doc_, sel_.caret);
     ReplaceSelection({}, UndoMode::kRecord);
 }
 
 void View::DeleteWordRight() {
+    EndColumn();
     if (sel_.Empty()) sel_.anchor = WordRight(*doc_, sel_.caret);
     ReplaceSelection({}, UndoMode::kRecord);
 }

@@ -134,7 +134,7 @@ public:
     // Brings the caret into view; answers whether the view scrolled.
     bool ScrollToCaret();
 
-    // ---- editing at the selection ----
+    // ---- editing at the selection (a column selection first narrows to its caret) ----
     Pos ReplaceSelection(std::string_view text, UndoMode mode, Typing typing = Typing::kNone);
     void TypeChar(char c, bool overwrite, bool expandTabs);
     void TypeBreak();

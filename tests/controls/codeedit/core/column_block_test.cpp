@@ -79,7 +79,13 @@ TEST(ColumnBlock, ViewMovesTheCaretCornerAndReportsTheCorners) {
     v.MoveColumnCaret(Move::kUp);
     EXPECT_EQ(v.column().caretCol, 8);
     EXPECT_EQ(v.sel().caret, 10);  // clamped to the short line's end
+    // A plain edit at the selection takes nothing between the corners: it goes in at the caret.
+    v.ReplaceSelection("Q", UndoMode::kRecord);
+    EXPECT_FALSE(v.columnMode());
+    EXPECT_EQ(doc.Text(0, doc.Length()), "abcdef\r\nabQ\r\nabcdefgh");
     // An edit the column operations did not make ends it.
+    v.MoveColumnCaret(Move::kDown);
+    ASSERT_TRUE(v.columnMode());
     doc.Replace(EditRequest{0, 0, "z", {}, UndoMode::kRecord, Typing::kNone});
     EXPECT_FALSE(v.columnMode());
 }
