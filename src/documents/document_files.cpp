@@ -14,6 +14,7 @@
 #include "documents/core/backup_plan.h"
 #include "documents/core/file_kind.h"
 #include "documents/editor_windows.h"
+#include "documents/hex_loading.h"
 #include "documents/message_box.h"
 #include "documents/project_links.h"
 #include "documents/tab_strip.h"
@@ -242,6 +243,18 @@ void ReportUnreadable(const char* path, const DocumentRead& read) {
 
 bool LoadDocument(HWND editor, const char* path) {
     if (!editor || !path) return false;
+    if (IsHexEditor(editor)) {
+        // Read by the editor itself, so a big binary is not held twice while it opens; on failure the
+        // editor keeps what it has, as a text editor does.
+        const DocumentRead read = StreamFileIntoHexEditor(editor, path);
+        if (read.status == ReadStatus::Missing) return false;
+        if (read.status != ReadStatus::Ok) {
+            ReportUnreadable(path, read);
+            return false;
+        }
+        if (EditTab* tab = TabOf(editor)) tab->lastWrite = read.lastWrite;
+        return true;
+    }
     const DocumentRead read = ReadDocumentFile(path);
     if (read.status == ReadStatus::Missing) return false;
     if (read.status != ReadStatus::Ok) {

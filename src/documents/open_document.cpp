@@ -16,6 +16,7 @@
 #include "documents/document_files.h"
 #include "documents/editor_windows.h"
 #include "documents/file_io.h"
+#include "documents/hex_loading.h"
 #include "documents/message_box.h"
 #include "documents/project_links.h"
 #include "documents/tab_strip.h"
@@ -68,6 +69,29 @@ HWND OpenIntoNewTab(HWND main, const std::string& path, const DocumentRead& read
         DestroyWindow(editor);
         return nullptr;
     }
+    return editor;
+}
+
+// A hex document: the editor is filled from the file before its tab is added, so a file that cannot be
+// read is reported and leaves no empty document behind to be saved over it.
+HWND OpenHexIntoNewTab(HWND main, const std::string& path) {
+    HWND editor = CreateHexEditor(main, path.c_str());
+    if (!editor) return nullptr;
+    DocumentRead read;
+    read.status = ReadStatus::Missing;
+    if (!IsUntitled(path)) read = StreamFileIntoHexEditor(editor, path.c_str());
+    if (read.status != ReadStatus::Ok && read.status != ReadStatus::Missing) {
+        DestroyWindow(editor);
+        ReportUnreadable(path.c_str(), read);
+        return nullptr;
+    }
+    lstrcpynA(Program().currentFile, path.c_str(), MAX_PATH);
+    if (!AddDocument(editor, path.c_str())) {
+        DestroyWindow(editor);
+        return nullptr;
+    }
+    if (read.status == ReadStatus::Ok)
+        if (EditTab* tab = TabOf(editor)) tab->lastWrite = read.lastWrite;
     return editor;
 }
 
@@ -150,9 +174,14 @@ void OpenDocument(const char* path, int asHex) {
         return;
     }
 
-    DocumentRead read;
-    if (!ReadForOpening(full, read)) return;
-    HWND editor = OpenIntoNewTab(main, full, read, hex);
+    HWND editor = nullptr;
+    if (hex) {
+        editor = OpenHexIntoNewTab(main, full);
+    } else {
+        DocumentRead read;
+        if (!ReadForOpening(full, read)) return;
+        editor = OpenIntoNewTab(main, full, read, false);
+    }
     if (!editor) return;
     if (ProjectFileIsOpen() && Links().restoreFileInfo && !IsHexEditor(editor)) Links().restoreFileInfo(editor, full.c_str());
     SetFocus(editor);

@@ -5,6 +5,7 @@
 // leaves a locked tab, and a binary file opened as hex is edited, bookmarked and saved byte for byte.
 #include <windows.h>
 #include <commctrl.h>
+#include <psapi.h>
 #include <shlobj.h>
 #include <gtest/gtest.h>
 
@@ -424,6 +425,42 @@ TEST_F(DocumentsEndToEnd, OpenAsHexChangesOneByteOnDiskAndKeepsEveryOther) {
         EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(saved[k])), static_cast<int>(static_cast<unsigned char>(want[k])))
             << "byte " << k;
     EXPECT_FALSE(Question(3500).has_value()) << "the program's own save was taken for an outside change";
+}
+
+// The program's peak memory in bytes (its largest working set so far).
+SIZE_T PeakMemory(DWORD processId) {
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+    if (!process) return 0;
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    const BOOL ok = GetProcessMemoryInfo(process, &counters, sizeof counters);
+    CloseHandle(process);
+    return ok ? counters.PeakWorkingSetSize : 0;
+}
+
+TEST_F(DocumentsEndToEnd, ATwoHundredMegabyteFileOpensAsHexWithoutBeingHeldTwice) {
+    constexpr SIZE_T kSize = SIZE_T(200) << 20;
+    {
+        HANDLE file = CreateFileA(app.Path("big.bin").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        std::string block(SIZE_T(1) << 20, '\x5A');
+        for (SIZE_T k = 0; k < kSize / block.size(); ++k) {
+            block[0] = static_cast<char>(k);
+            DWORD written = 0;
+            ASSERT_TRUE(WriteFile(file, block.data(), static_cast<DWORD>(block.size()), &written, nullptr));
+        }
+        CloseHandle(file);
+    }
+    Start("");
+    const SIZE_T before = PeakMemory(app.processId());
+    ASSERT_GT(before, 0u) << "the program's memory cannot be read";
+    ASSERT_TRUE(OpenThroughDialog(kCommandOpenAsHex, app.Path("big.bin")));
+    ASSERT_TRUE(test::PumpUntil([&] { return Title() == "Corvane+ - " + app.Path("big.bin"); }, 60000)) << Title();
+    const SIZE_T grown = PeakMemory(app.processId()) - before;
+    EXPECT_LT(grown, kSize + kSize / 2) << "the open took " << (grown >> 20) << " MB at its peak";
+    EXPECT_GE(grown, kSize / 2) << "the file was not read: " << (grown >> 20) << " MB";
+    EXPECT_EQ(SendMessageA(Editor(), EM_GETLINECOUNT, 0, 0), static_cast<LRESULT>(kSize / 32 + 1))
+        << "all the lines, and the line after the last full one where bytes are added";
 }
 
 TEST_F(DocumentsEndToEnd, BookmarksInAHexDocument) {
