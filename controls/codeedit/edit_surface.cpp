@@ -683,6 +683,7 @@ LRESULT EditSurface::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
             OnChar(wp);
             return 0;
         case WM_SYSKEYDOWN:
+            if (wp == VK_MENU && !(lp & (1 << 30))) altUsed_ = false;  // a fresh press of Alt
             // Alt+Shift with the cursor keys selects a column; other Alt keys go on to the menus.
             if (KeyDown(VK_SHIFT) && ColumnKey(wp)) {
                 editor_->SetActive(this);
