@@ -8,9 +8,27 @@
 
 namespace corvane {
 
-// Streams the file into the hex editor in place of its bytes (modified state and change marks reset).
-// The answer tells a missing file from an unreadable or too large one as a whole-file read would; its
-// bytes stay empty. On any failure the editor keeps the bytes it had.
+// A file opened for streaming into a hex editor. `read` tells a missing file from an unreadable or too
+// large one as a whole-file read would (its bytes stay empty); the handle is open only while it is Ok.
+class HexSource {
+public:
+    explicit HexSource(const char* path);
+    ~HexSource();
+    HexSource(const HexSource&) = delete;
+    HexSource& operator=(const HexSource&) = delete;
+
+    const DocumentRead& read() const { return read_; }
+
+    // Streams the file into the editor in place of its bytes (modified state and change marks reset);
+    // on failure the editor keeps the bytes it had and read() says why. Once only.
+    bool StreamInto(HWND editor);
+
+private:
+    HANDLE file_ = INVALID_HANDLE_VALUE;
+    DocumentRead read_;
+};
+
+// Both steps at once, for a reload.
 DocumentRead StreamFileIntoHexEditor(HWND editor, const char* path);
 
 }  // namespace corvane

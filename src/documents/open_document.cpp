@@ -72,26 +72,31 @@ HWND OpenIntoNewTab(HWND main, const std::string& path, const DocumentRead& read
     return editor;
 }
 
-// A hex document: the editor is filled from the file before its tab is added, so a file that cannot be
-// read is reported and leaves no empty document behind to be saved over it.
+// A hex document is streamed from its file by the editor itself, once its tab is current so that the
+// caret it reports reaches the status bar. The file is opened first: one that cannot be read is
+// reported before any tab is made, and a stream that breaks off takes its new tab away again, so no
+// empty or partial document stands in for the file to be saved over it.
 HWND OpenHexIntoNewTab(HWND main, const std::string& path) {
-    HWND editor = CreateHexEditor(main, path.c_str());
-    if (!editor) return nullptr;
-    DocumentRead read;
-    read.status = ReadStatus::Missing;
-    if (!IsUntitled(path)) read = StreamFileIntoHexEditor(editor, path.c_str());
-    if (read.status != ReadStatus::Ok && read.status != ReadStatus::Missing) {
-        DestroyWindow(editor);
-        ReportUnreadable(path.c_str(), read);
+    HexSource source(IsUntitled(path) ? nullptr : path.c_str());
+    const ReadStatus status = source.read().status;
+    if (status != ReadStatus::Ok && status != ReadStatus::Missing) {
+        ReportUnreadable(path.c_str(), source.read());
         return nullptr;
     }
+    HWND editor = CreateHexEditor(main, path.c_str());
+    if (!editor) return nullptr;
     lstrcpynA(Program().currentFile, path.c_str(), MAX_PATH);
     if (!AddDocument(editor, path.c_str())) {
         DestroyWindow(editor);
         return nullptr;
     }
-    if (read.status == ReadStatus::Ok)
-        if (EditTab* tab = TabOf(editor)) tab->lastWrite = read.lastWrite;
+    if (status == ReadStatus::Missing) return editor;
+    if (!source.StreamInto(editor)) {
+        ReportUnreadable(path.c_str(), source.read());
+        CloseCurrentDocument();
+        return nullptr;
+    }
+    if (EditTab* tab = TabOf(editor)) tab->lastWrite = source.read().lastWrite;
     return editor;
 }
 
