@@ -146,14 +146,39 @@ bool SaveEditorSettings(const EditorRecords& records) {
 
 bool IsCodeFilePath(const char* path) { return path && IsCodeFile(path, ProgramEditorRecords().codeFiles); }
 
+namespace {
+
+// The face the font mapper actually chose for a font, or "" when it cannot be asked.
+std::string ChosenFace(HFONT font) {
+    HDC dc = GetDC(nullptr);
+    if (!dc) return {};
+    HGDIOBJ old = SelectObject(dc, font);
+    char face[LF_FACESIZE] = {};
+    const int n = GetTextFaceA(dc, LF_FACESIZE, face);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return n > 0 ? std::string(face) : std::string();
+}
+
+}  // namespace
+
 HFONT CreateEditorFont(const FontSetting& font, EditorFontKind kind, bool italic) {
-    auto make = [italic](const FontSetting& f) {
+    auto make = [italic](const FontSetting& f, DWORD pitch, const char* face) {
         return CreateFontA(f.height, 0, 0, 0, f.weight, (italic || f.italic) ? TRUE : FALSE, FALSE, FALSE,
                            static_cast<DWORD>(f.charset & 0xFF), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, f.face);
+                           DEFAULT_QUALITY, pitch, face);
     };
-    HFONT handle = make(font);
-    if (!handle) handle = make(DefaultFont(kind));
+    HFONT handle = make(font, DEFAULT_PITCH | FF_DONTCARE, font.face);
+    if (!handle) handle = make(DefaultFont(kind), DEFAULT_PITCH | FF_DONTCARE, DefaultFont(kind).face);
+    // A code font whose face this system lacks would otherwise become whatever the mapper likes best,
+    // usually a proportional face that breaks the columns of code: ask for a fixed-pitch one instead.
+    // A face the user chose and the system has is kept, fixed pitch or not.
+    if (handle && kind == EditorFontKind::Code && lstrcmpiA(ChosenFace(handle).c_str(), font.face) != 0) {
+        if (HFONT fixed = make(font, FIXED_PITCH | FF_MODERN, font.face)) {
+            DeleteObject(handle);
+            handle = fixed;
+        }
+    }
     return handle;
 }
 

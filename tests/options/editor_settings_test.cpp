@@ -209,6 +209,28 @@ TEST(EditorFontsTest, FontsAreMadeFromTheRecordsAndFreed) {
 
     const HFONT code = fonts.code;
     DeleteEditorFonts(fonts);
+    EXPECT_EQ(GetObjectType(code), 0u);
+    DeleteEditorFonts(fonts);  // empty handles: nothing to free
+}
+
+// A code font whose face the system lacks still lines code up in columns.
+TEST(EditorFontsTest, ACodeFontOfAMissingFaceIsFixedPitch) {
+    EditorRecords r = DefaultEditorRecords();
+    r.codeFont = FontSetting{-15, 0, "No Such Face Anywhere", 400, 0};
+    EditorFonts fonts = CreateEditorFonts(r);
+    ASSERT_TRUE(fonts.code && fonts.codeItalic);
+    HDC dc = GetDC(nullptr);
+    for (HFONT font : {fonts.code, fonts.codeItalic}) {
+        HGDIOBJ old = SelectObject(dc, font);
+        TEXTMETRICA tm{};
+        ASSERT_TRUE(GetTextMetricsA(dc, &tm));
+        // The bit is named the wrong way round: set, it means variable pitch.
+        EXPECT_EQ(tm.tmPitchAndFamily & TMPF_FIXED_PITCH, 0);
+        SelectObject(dc, old);
+    }
+    ReleaseDC(nullptr, dc);
+    const HFONT code = fonts.code;
+    DeleteEditorFonts(fonts);
     EXPECT_EQ(fonts.code, nullptr);
     EXPECT_EQ(fonts.tools, nullptr);
     EXPECT_EQ(GetObjectType(code), 0u);
