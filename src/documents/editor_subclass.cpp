@@ -101,12 +101,12 @@ LRESULT CALLBACK EditorProc(HWND editor, UINT msg, WPARAM wp, LPARAM lp) noexcep
 
 }  // namespace
 
-void SubclassEditorWindow(HWND editor) {
+void SubclassEditorWindow(HWND editor, bool textWindows) {
     if (!editor || !IsWindow(editor) || OriginalOf(editor)) return;
     const LONG_PTR original = GetWindowLongPtrA(editor, GWLP_WNDPROC);
     if (!original || !SetPropA(editor, kOriginalProc, reinterpret_cast<HANDLE>(original))) return;
     SetWindowLongPtrA(editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditorProc));
-    SubclassEditorTextWindows(editor);
+    if (textWindows) SubclassEditorTextWindows(editor);
     HWND frame = Program().fullScreenFrame;
     if (frame && IsWindowVisible(editor) && GetParent(editor) != frame) MoveIntoFullScreen(editor);
 }

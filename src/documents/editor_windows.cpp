@@ -138,6 +138,8 @@ HWND CreateHexEditor(HWND mainWindow, const char* path) {
     EditorColours colours = CodeEditorColours(ProgramEditorRecords().colours);
     SendMessageA(editor, HXM_SETCOLORS, 0, reinterpret_cast<LPARAM>(&colours));
     ClearText(editor);
+    // Without the procedure a hex document shown while full screen is on would stay behind the frame.
+    SubclassEditorWindow(editor, false);
     return editor;
 }
 

@@ -360,9 +360,18 @@ TEST_F(SelectionChangeTest, EditorsShownWhileFullScreenMoveIntoTheFrame) {
     EXPECT_EQ(GetParent(first), main);
     EXPECT_FALSE(MainWindow().fullScreenGuard);
 
+    // A hex document follows full screen as any other does.
+    HWND hex = OpenFile("four.bin", std::string("\x01\x02", 2), true);
+    ASSERT_NE(hex, nullptr);
+    EXPECT_EQ(GetParent(hex), frame);
+    ActivateDocument(third);
+    EXPECT_EQ(GetParent(hex), main);
+    ActivateDocument(hex);
+    EXPECT_EQ(GetParent(hex), frame);
+
     Command(CMD_FULL_SCREEN);
     EXPECT_EQ(Program().fullScreenFrame, nullptr);
-    for (HWND editor : {first, second, third}) EXPECT_EQ(GetParent(editor), main);
+    for (HWND editor : {first, second, third, hex}) EXPECT_EQ(GetParent(editor), main);
 }
 
 }  // namespace
