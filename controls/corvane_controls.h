@@ -330,6 +330,8 @@ enum HexEditMessage : uint32_t {
     HXM_GETSPLIT = 2039,        // answers the split, 0 for one view
     HXM_SETSPLIT_TAB = 2054,    // the code editors' split numbers, answered alike: as HXM_SETSPLIT
     HXM_GETSPLIT_TAB = 2055,    // as HXM_GETSPLIT
+    HXM_GETMODE = 2079,         // answers the code editors' mode flags: kModeOverwrite while typing
+                                // writes over bytes (the Insert key switches), else 0
     HXM_GETUNICODE = 2108,      // answers 0: bytes are saved as they stand
     HXM_SETUNICODE = 2109,      // ignored
     HXM_RESETCHANGES = 2110,    // wParam 0: every byte counts as unchanged; 1: the changes so far show as saved

@@ -335,6 +335,11 @@ void CodeEditor::ToggleOverwrite() {
     mode_ ^= kModeOverwrite;
     for (EditSurface* s : surfaces_)
         if (s) s->UpdateCaret();
+    // The parent shows the mode (a status bar's "INS"): it hears of the switch as of a caret move.
+    if (active_) {
+        notified_ = {-1, -1};
+        Notify(*active_, false, false);
+    }
 }
 
 // ---- buttons and tips ----------------------------------------------------------------------------

@@ -267,6 +267,7 @@ void HexView::OnKey(WPARAM key) {
             } else {
                 s.SetInsertMode(!s.insertMode());
                 FrameCaret();
+                editor_->ModeChanged();
             }
             break;
         case VK_DELETE:

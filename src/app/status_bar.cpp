@@ -41,10 +41,10 @@ void UpdateStatusBar() {
     char caret[64];
     std::snprintf(caret, sizeof caret, "Line: %d Pos: %d", state.caretLine + 1, state.caretColumn + 1);
     SetPart(status, kPartCaret, caret);
-    // Only the code and text editors know an overwrite mode; the hex editor always inserts.
+    // The code, text and hex editors report their overwrite mode alike; the resource editor has none.
     const int id = GetDlgCtrlID(editor);
-    const bool text = id == kCodeEditorId || id == kTextEditorId;
-    const auto mode = text ? static_cast<uint32_t>(SendMessageA(editor, controls::EDM_GETMODE, 0, 0)) : 0u;
+    const bool typed = id == kCodeEditorId || id == kTextEditorId || id == kHexEditorId;
+    const auto mode = typed ? static_cast<uint32_t>(SendMessageA(editor, controls::EDM_GETMODE, 0, 0)) : 0u;
     SetPart(status, kPartMode, (mode & controls::kModeOverwrite) ? "" : "  INS");
     SetPart(status, kPartProcedure, ProcedureAtLine(editor, state.caretLine).c_str());
 }

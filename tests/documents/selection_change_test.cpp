@@ -118,12 +118,13 @@ protected:
     }
 
     // The status bar's caret part after the next timer tick ran the deferred refresh.
-    std::string CaretText() {
+    std::string StatusText(int part) {
         SendMessageA(main, WM_TIMER, kMainTimerId, 0);
         char text[128] = {};
-        SendMessageA(Child(IDC_STATUSBAR), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
+        SendMessageA(Child(IDC_STATUSBAR), SB_GETTEXTA, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(text));
         return text;
     }
+    std::string CaretText() { return StatusText(0); }
 
     static LONG_PTR ParseFlag(HWND editor) { return GetWindowLongPtrA(editor, GWLP_USERDATA); }
     static void SetParseFlag(HWND editor, LONG_PTR flag) { SetWindowLongPtrA(editor, GWLP_USERDATA, flag); }
@@ -153,6 +154,12 @@ TEST_F(SelectionChangeTest, TheStatusBarFollowsTheCaretOfACodeEditor) {
     // Typing moves it too.
     Type(editor, "xy");
     EXPECT_EQ(CaretText(), "Line: 2 Pos: 3");
+    // The Insert key switches to overwriting, and the mode part follows at once.
+    EXPECT_EQ(StatusText(1), "  INS");
+    Key(editor, VK_INSERT);
+    EXPECT_EQ(StatusText(1), "");
+    Key(editor, VK_INSERT);
+    EXPECT_EQ(StatusText(1), "  INS");
 }
 
 TEST_F(SelectionChangeTest, TheStatusBarShowsTheHexEditorsLineAndColumnOfThirtyTwo) {
@@ -174,6 +181,10 @@ TEST_F(SelectionChangeTest, TheStatusBarShowsTheHexEditorsLineAndColumnOfThirtyT
     SetFocus(Inner(editor));
     Key(editor, VK_DOWN);
     EXPECT_EQ(CaretText(), "Line: 2 Pos: 6");
+    // A hex editor starts writing over bytes; the Insert key switches, and the status bar follows.
+    EXPECT_EQ(StatusText(1), "");
+    Key(editor, VK_INSERT);
+    EXPECT_EQ(StatusText(1), "  INS");
 }
 
 // States of the block starts 0, 1, 2 and 6 after a click in the margin of a block start.
