@@ -18,6 +18,7 @@ namespace {
 
 using test::DocumentsTest;
 using test::ReadWholeFile;
+using test::WriteFromOutside;
 using test::WriteWholeFile;
 
 // ---- A stand-in for the system's file dialogs -------------------------------------------------------
@@ -490,18 +491,7 @@ TEST_F(DocumentFilesTest, AMissingFileOpensEmptyUnderItsNameAndSavingCreatesIt) 
 
 // ---- Outside changes ---------------------------------------------------------------------------------
 
-void TouchLater(const std::string& path, const std::string& bytes) {
-    WriteWholeFile(path, bytes);
-    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    ULARGE_INTEGER later{{now.dwLowDateTime, now.dwHighDateTime}};
-    later.QuadPart += 10'000'000ULL * 60;  // a minute on, so it differs whatever the file system's resolution
-    FILETIME stamp{later.LowPart, later.HighPart};
-    SetFileTime(file, nullptr, nullptr, &stamp);
-    CloseHandle(file);
-}
+void TouchLater(const std::string& path, const std::string& bytes) { ASSERT_TRUE(WriteFromOutside(path, bytes)); }
 
 TEST_F(DocumentFilesTest, AFileChangedOutsideAsksOnceAndReloads) {
     HWND editor = OpenFile("out.bas", "before\r\n");

@@ -9,6 +9,7 @@ namespace {
 
 using test::DocumentsTest;
 using test::ReadWholeFile;
+using test::WriteFromOutside;
 using test::WriteWholeFile;
 
 DWORD CALLBACK CollectBytes(DWORD_PTR cookie, LPBYTE buffer, LONG bytes, LONG* written) {
@@ -76,15 +77,7 @@ TEST_F(HexDocumentsTest, AFileChangedOutsideIsReadAgainWhole) {
 
     std::string after(70000, '\0');
     for (size_t k = 0; k < after.size(); ++k) after[k] = static_cast<char>(k * 31);
-    ASSERT_TRUE(WriteWholeFile(File("out.bin"), after));
-    HANDLE file = CreateFileA(File("out.bin").c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    ULARGE_INTEGER later{{now.dwLowDateTime, now.dwHighDateTime}};
-    later.QuadPart += 10'000'000ULL * 60;
-    FILETIME stamp{later.LowPart, later.HighPart};
-    SetFileTime(file, nullptr, nullptr, &stamp);
-    CloseHandle(file);
+    ASSERT_TRUE(WriteFromOutside(File("out.bin"), after));
 
     Answer(IDYES);
     CheckOutsideChanges(main);

@@ -58,17 +58,7 @@ HWND FindDescendant(HWND parent, Condition condition) {
 
 // A later last-write time than any the program stored, whatever the file system's resolution.
 void WriteFromOutside(const std::string& path, const std::string& bytes) {
-    ASSERT_TRUE(test::WriteWholeFile(path, bytes));
-    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    ULARGE_INTEGER later{{now.dwLowDateTime, now.dwHighDateTime}};
-    later.QuadPart += 10'000'000ULL * 60;
-    FILETIME stamp{later.LowPart, later.HighPart};
-    SetFileTime(file, nullptr, nullptr, &stamp);
-    CloseHandle(file);
+    ASSERT_TRUE(test::WriteFromOutside(path, bytes));
 }
 
 // Drops files on a window of the program as the shell would: a global handle of another process means

@@ -94,7 +94,9 @@ TEST_F(MainWindowEndToEnd, TheWindowTakesThePlaceAndPanesOfItsSettings) {
 TEST_F(MainWindowEndToEnd, AMaximisedWindowComesBackMaximisedWithItsRestoredRectangle) {
     ASSERT_NE(Start(Winpos(1, 40, 30, 700, 500, kViewAll)), nullptr);
     for (int round = 0; round < 2; ++round) {
-        if (round == 1) ASSERT_NE(Start(""), nullptr);
+        if (round == 1) {
+            ASSERT_NE(Start(""), nullptr);
+        }
         ASSERT_TRUE(test::PumpUntil([&] { return IsZoomed(main) != FALSE; }, 10000)) << round;
         // Un-maximising returns to the restored rectangle. (Asked of another process's window, Wine's
         // virtual desktop reports the maximised rectangle as the normal one, so the test restores.)

@@ -11,6 +11,7 @@
 #include "documents/documents_fixture.h"
 #include "options/resource_host.h"
 #include "support/stub_window.h"
+#include "support/window_shot.h"
 
 namespace corvane::test {
 namespace {
@@ -57,36 +58,7 @@ std::vector<Spied> SpiedFor(HWND window, UINT msg) {
     return found;
 }
 
-// An editor's inner text window drawn into a bitmap, read back by pixel.
-class Shot {
-public:
-    explicit Shot(HWND window) {
-        RECT rc;
-        GetClientRect(window, &rc);
-        HDC screen = GetDC(nullptr);
-        dc_ = CreateCompatibleDC(screen);
-        bitmap_ = CreateCompatibleBitmap(screen, rc.right, rc.bottom);
-        ReleaseDC(nullptr, screen);
-        old_ = SelectObject(dc_, bitmap_);
-        SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT);
-    }
-    ~Shot() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    bool Holds(COLORREF colour, RECT box) const {
-        for (int y = box.top; y < box.bottom; ++y)
-            for (int x = box.left; x < box.right; ++x)
-                if (GetPixel(dc_, x, y) == colour) return true;
-        return false;
-    }
-
-private:
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
-};
+using Shot = test::WindowShot;
 
 HWND InnerTextWindow(HWND editor) {
     for (HWND child = GetWindow(editor, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {

@@ -138,6 +138,21 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     return ok && written == bytes.size();
 }
 
+bool WriteFromOutside(const std::string& path, const std::string& bytes) {
+    if (!WriteWholeFile(path, bytes)) return false;
+    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER later{{now.dwLowDateTime, now.dwHighDateTime}};
+    later.QuadPart += 10'000'000ULL * 60;
+    const FILETIME stamp{later.LowPart, later.HighPart};
+    const BOOL ok = SetFileTime(file, nullptr, nullptr, &stamp);
+    CloseHandle(file);
+    return ok != FALSE;
+}
+
 std::string ReadWholeFile(const std::string& path) {
     HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -57,6 +57,9 @@ private:
 
 // Whole-file helpers.
 bool WriteWholeFile(const std::string& path, const std::string& bytes);
+// Writes the file as another program would and dates its last write a minute on, so that it differs
+// from the time a program took whatever the file system's resolution.
+bool WriteFromOutside(const std::string& path, const std::string& bytes);
 std::string ReadWholeFile(const std::string& path);
 bool FileExists(const std::string& path);
 void RemoveTree(const std::string& path);

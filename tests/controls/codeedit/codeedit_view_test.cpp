@@ -1,47 +1,14 @@
 // Settings and looks: colours, fonts, tabs, line numbers, buttons, the inner window's subclass, split
 // views, point and character mapping, and printing a page.
 #include "controls/codeedit/codeedit_fixture.h"
+#include "support/window_shot.h"
 
 namespace corvane::controls::test_edit {
 namespace {
 
 using CodeEditView = EditorFixture;
 
-// The inner window drawn into a bitmap, read back pixel by pixel.
-class Snapshot {
-public:
-    explicit Snapshot(HWND window) {
-        RECT rc;
-        GetClientRect(window, &rc);
-        width_ = rc.right;
-        height_ = rc.bottom;
-        HDC screen = GetDC(nullptr);
-        dc_ = CreateCompatibleDC(screen);
-        bitmap_ = CreateCompatibleBitmap(screen, width_, height_);
-        ReleaseDC(nullptr, screen);
-        old_ = SelectObject(dc_, bitmap_);
-        SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT);
-    }
-    ~Snapshot() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
-    bool Holds(COLORREF c, RECT box) const {
-        for (int y = box.top; y < box.bottom; ++y)
-            for (int x = box.left; x < box.right; ++x)
-                if (At(x, y) == c) return true;
-        return false;
-    }
-
-private:
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
-    int width_;
-    int height_;
-};
+using Snapshot = corvane::test::WindowShot;
 
 EditColors Colours() {
     EditColors c{};

@@ -19,7 +19,9 @@ TEST(BlockRows, ReadFromTheirSettingsValue) {
     for (const Case& c : cases) {
         BlockRowSetting row;
         ASSERT_EQ(ParseBlockRow(c.value, row), c.exists) << c.value;
-        if (c.exists) EXPECT_EQ(row, c.want) << c.value;
+        if (c.exists) {
+            EXPECT_EQ(row, c.want) << c.value;
+        }
     }
 }
 

@@ -41,7 +41,9 @@ TEST(ColumnBlock, ReplacesOnEachLineAsOneStep) {
         doc.SetText(c.text);
         const ColumnEdit done = ReplaceColumns(doc, kTab, c.block, c.pieces, {});
         EXPECT_EQ(doc.Text(0, doc.Length()), c.want) << c.text;
-        if (c.pieces.size() == 1) EXPECT_EQ(done.column, c.column) << c.text;
+        if (c.pieces.size() == 1) {
+            EXPECT_EQ(done.column, c.column) << c.text;
+        }
         Selection sel;
         EXPECT_TRUE(doc.Undo(&sel));
         EXPECT_EQ(doc.Text(0, doc.Length()), c.text) << c.text << ": one undo step";
