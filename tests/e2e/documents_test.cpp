@@ -453,7 +453,11 @@ TEST_F(DocumentsEndToEnd, ATwoHundredMegabyteFileOpensAsHexWithoutBeingHeldTwice
         << "all the lines, and the line after the last full one where bytes are added";
 }
 
-TEST_F(DocumentsEndToEnd, BookmarksInAHexDocument) {
+// Commands that act on the focused editor: run alone, since another test's program coming to the front
+// in the shared desktop takes the focus away between the check and the command.
+class FocusedDocumentsEndToEnd : public DocumentsEndToEnd {};
+
+TEST_F(FocusedDocumentsEndToEnd, BookmarksInAHexDocument) {
     ASSERT_TRUE(app.Write("marks.bin", BinaryBytes(200)));
     Start("");
     ASSERT_TRUE(OpenThroughDialog(kCommandOpenAsHex, app.Path("marks.bin")));

@@ -211,14 +211,22 @@ TEST_F(MainWindowEndToEnd, FullScreenAndBack) {
     Post(CMD_FULL_SCREEN);
     HWND frame = app.WaitForWindow("FULLSCREENCLASS", nullptr, 10000);
     ASSERT_NE(frame, nullptr) << "no full-screen frame";
-    HWND editor = GetWindow(frame, GW_CHILD);
-    ASSERT_NE(editor, nullptr) << "the frame holds no editor";
     EXPECT_EQ(GetWindow(frame, GW_OWNER), main);
-    RECT frameRect, editorRect;
-    GetClientRect(frame, &frameRect);
-    GetWindowRect(editor, &editorRect);
-    EXPECT_EQ(editorRect.right - editorRect.left, frameRect.right);
-    EXPECT_EQ(editorRect.bottom - editorRect.top, frameRect.bottom);
+    // The frame comes first, then the editor moves in and fills it: another process sees the steps.
+    HWND editor = nullptr;
+    EXPECT_TRUE(test::PumpUntil(
+        [&] {
+            editor = GetWindow(frame, GW_CHILD);
+            if (!editor) return false;
+            RECT frameRect, editorRect;
+            GetClientRect(frame, &frameRect);
+            GetWindowRect(editor, &editorRect);
+            return editorRect.right - editorRect.left == frameRect.right &&
+                   editorRect.bottom - editorRect.top == frameRect.bottom;
+        },
+        10000))
+        << "the frame holds no editor that fills it";
+    ASSERT_NE(editor, nullptr);
 
     Post(CMD_FULL_SCREEN);
     EXPECT_TRUE(test::PumpUntil([&] { return !IsWindow(frame); }, 10000)) << "the frame stayed";
