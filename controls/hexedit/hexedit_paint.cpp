@@ -225,7 +225,8 @@ void HexView::Paint(HDC target) {
     DeleteObject(markBrush);
     DeleteObject(markPen);
     {
-        SelectObject(dc, editor_->textFont());
+        // In the offset column's own font: the column is as wide as its digits in that font.
+        SelectObject(dc, editor_->offsetFont());
         SetTextColor(dc, headText);
         RECT label{l.OffsetX(), 0, fixed - 2, m.headerHeight - 1};
         DrawTextA(dc, "Offset", -1, &label, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
