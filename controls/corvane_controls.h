@@ -171,11 +171,15 @@ enum EditMessage : uint32_t {
 // Column selection: Alt+drag, Alt+Shift with the cursor keys (Home, End, Page Up and Page Down
 // included), and in block mode (EDM_SETMODE kModeBlock) Shift with them and any drag, select a
 // rectangle of display columns (tabs expanded), which may reach past the line ends. Typing, pasting,
-// deleting, WM_CLEAR and EM_REPLACESEL act on each of its lines, one undo step each; WM_COPY puts its
-// lines joined by CR LF on the clipboard (EM_GETSELTEXT answers the same text), and pasting such a copy
-// at a caret lays it out as a rectangle again. EM_EXGETSEL and EM_GETSEL answer the range from its top
-// left to its bottom right character, as does the selection-change notification. Escape, a plain click
-// or setting the selection by message ends it.
+// deleting, WM_CLEAR and EM_REPLACESEL act on each of its lines, one undo step each; in overwrite mode
+// a character typed over a rectangle of no width takes the place of the one at its column. A tab that
+// an edge of the rectangle cuts stands for its blanks: an edit turns it into them first (in the same
+// step), and the rectangle's text holds those inside. WM_COPY puts its lines joined by CR LF on the
+// clipboard, EM_STREAMOUT with SFF_SELECTION writes the same text, and so does EM_GETSELTEXT, except
+// that it gives cut tabs whole when their blanks would make it longer than the range EM_EXGETSEL
+// answers; pasting such a copy at a caret lays it out as a rectangle again. EM_EXGETSEL and EM_GETSEL
+// answer the range from its top left to its bottom right character, as does the selection-change
+// notification. Escape, a plain click or setting the selection by message ends it.
 // EM_STREAMIN recognises UTF-16 LE text by its byte-order mark and sets the Unicode flag; with the flag
 // set EM_STREAMOUT writes UTF-16 LE with the mark. EM_REPLACESEL with wParam 0 (not undoable) empties
 // the undo history, whose older steps would no longer fit the text.

@@ -511,15 +511,22 @@ LRESULT CodeEditor::StreamOut(EditSurface& s, WPARAM format, EDITSTREAM* es) {
         *done = put;
         return answer;
     };
-    Pos from = 0;
-    Pos to = doc_.Length();
-    if (format & SFF_SELECTION) {
-        from = s.view().sel().Min();
-        to = s.view().sel().Max();
-    }
     const bool unicode = doc_.unicode() || (format & SF_UNICODE);
-    const edit::StreamResult r =
-        edit::StreamFromDocument(doc_, from, to, unicode, doc_.unicode(), write, SystemCodePage());
+    edit::StreamResult r;
+    if ((format & SFF_SELECTION) && s.view().columnMode()) {
+        // A column selection streams its rectangle, as copying gives it, not the range between its corners.
+        edit::Document rectangle;
+        rectangle.SetText(s.view().ColumnText());
+        r = edit::StreamFromDocument(rectangle, 0, rectangle.Length(), unicode, doc_.unicode(), write, SystemCodePage());
+    } else {
+        Pos from = 0;
+        Pos to = doc_.Length();
+        if (format & SFF_SELECTION) {
+            from = s.view().sel().Min();
+            to = s.view().sel().Max();
+        }
+        r = edit::StreamFromDocument(doc_, from, to, unicode, doc_.unicode(), write, SystemCodePage());
+    }
     es->dwError = r.error;
     return static_cast<LRESULT>(r.bytes);
 }
@@ -691,8 +698,12 @@ LRESULT CodeEditor::EditMessage(EditSurface& s, UINT msg, WPARAM wp, LPARAM lp, 
             char* out = reinterpret_cast<char*>(lp);
             if (!out) return 0;
             if (v.columnMode()) {
-                // Never longer than the range EM_EXGETSEL answers, which callers size the buffer by.
-                const std::string text = v.ColumnText();
+                // Never longer than the range EM_EXGETSEL answers, which callers size the buffer by: the
+                // blanks of cut tabs could make it so, and then the tabs are given whole.
+                std::string text = v.ColumnText();
+                const edit::Selection range = v.ReportedSelection();
+                if (text.size() > static_cast<size_t>(range.Max() - range.Min()))
+                    text = edit::ColumnText(doc_, v.metrics().tabSize, v.column(), false);
                 std::memcpy(out, text.c_str(), text.size() + 1);
                 return static_cast<LRESULT>(text.size());
             }

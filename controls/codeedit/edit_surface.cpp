@@ -459,11 +459,16 @@ void EditSurface::OnChar(WPARAM ch) {
         }
         if (c == '\t' || c >= 32) {
             std::string text(1, static_cast<char>(c));
-            if (c == '\t' && editor_->expandTabs()) {
+            const bool blanks = c == '\t' && editor_->expandTabs();
+            if (blanks) {
                 const int tab = std::max(1, editor_->metrics().tabSize);
                 text.assign(static_cast<size_t>(tab - v.column().Left() % tab), ' ');
             }
-            v.ColumnReplace({text});
+            // Blanks for a tab go in even when overwriting, as they do at a plain caret.
+            if (editor_->overwrite() && !blanks)
+                v.ColumnOverwrite(text);
+            else
+                v.ColumnReplace({text});
             editor_->Commit(*this, true, true);
             return;
         }

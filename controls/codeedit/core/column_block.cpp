@@ -8,6 +8,21 @@ namespace {
 
 int Advance(char c, int col, int tabSize) { return c == '\t' ? tabSize - col % tabSize : 1; }
 
+// A tab that covers `col` past its first column becomes the blanks it stands for.
+void SplitTabAt(Document& doc, int tabSize, int line, int col, const Selection& before) {
+    const Pos at = PosAtColumn(doc, tabSize, line, col, true);
+    if (at >= doc.LineEnd(line) || doc.Text(at, 1) != "\t") return;
+    const int start = ColumnOfPos(doc, tabSize, at);
+    if (start >= col) return;
+    const std::string blanks(static_cast<size_t>(Advance('\t', start, std::max(1, tabSize))), ' ');
+    EditRequest r;
+    r.from = at;
+    r.to = at + 1;
+    r.text = blanks;
+    r.before = before;
+    doc.Replace(r);
+}
+
 }  // namespace
 
 int TextColumns(std::string_view text, int tabSize, int col) {
@@ -75,7 +90,10 @@ std::vector<int> ColumnLines(const Document& doc, const ColumnBlock& block) {
     return lines;
 }
 
-std::string ColumnText(const Document& doc, int tabSize, const ColumnBlock& block) {
+std::string ColumnText(const Document& doc, int tabSize, const ColumnBlock& block, bool splitTabs) {
+    tabSize = std::max(1, tabSize);
+    const int left = block.Left();
+    const int right = block.Right();
     std::string out;
     bool first = true;
     for (int line : ColumnLines(doc, block)) {
@@ -83,8 +101,21 @@ std::string ColumnText(const Document& doc, int tabSize, const ColumnBlock& bloc
         first = false;
         Pos from = 0;
         Pos to = 0;
-        ColumnSpan(doc, tabSize, line, block.Left(), block.Right(), &from, &to);
-        out += doc.Text(from, to - from);
+        ColumnSpan(doc, tabSize, line, left, right, &from, &to);
+        const std::string part = doc.Text(from, to - from);
+        if (!splitTabs || part.find('\t') == std::string::npos) {
+            out += part;
+            continue;
+        }
+        int col = ColumnOfPos(doc, tabSize, from);
+        for (char c : part) {
+            const int next = col + Advance(c, col, tabSize);
+            if (c == '\t' && (col < left || next > right))
+                out.append(static_cast<size_t>(std::max(0, std::min(next, right) - std::max(col, left))), ' ');
+            else
+                out += c;
+            col = next;
+        }
     }
     return out;
 }
@@ -134,9 +165,15 @@ ColumnEdit ReplaceColumns(Document& doc, int tabSize, const ColumnBlock& block, 
         const int line = lines[k];
         const std::string& piece = one ? pieces[0] : (paired || k < pieces.size() ? pieces[k] : std::string());
         const bool inside = line >= block.Top() && line <= block.Bottom();
+        const int lineRight = inside ? right : left;
+        if (lineRight > left || !piece.empty()) {
+            // Splitting leaves every column of the line where it was, so the order does not matter.
+            SplitTabAt(doc, tabSize, line, left, before);
+            if (lineRight > left) SplitTabAt(doc, tabSize, line, lineRight, before);
+        }
         Pos from = 0;
         Pos to = 0;
-        ColumnSpan(doc, tabSize, line, left, inside ? right : left, &from, &to);
+        ColumnSpan(doc, tabSize, line, left, lineRight, &from, &to);
         const int fromCol = ColumnOfPos(doc, tabSize, from);
         std::string text;
         int startCol = fromCol;

@@ -44,8 +44,9 @@ int TextColumns(std::string_view text, int tabSize, int col);
 // The characters of [left, right) on one line: a character counts when it overlaps the span.
 void ColumnSpan(const Document& doc, int tabSize, int line, int left, int right, Pos* from, Pos* to);
 
-// The rectangle's text: the part of every shown line, joined by CR LF.
-std::string ColumnText(const Document& doc, int tabSize, const ColumnBlock& block);
+// The rectangle's text: the part of every shown line, joined by CR LF. Without `splitTabs` a cut tab
+// is taken whole, which keeps the text no longer than the document range between the corners.
+std::string ColumnText(const Document& doc, int tabSize, const ColumnBlock& block, bool splitTabs = true);
 
 // The shown lines of the rectangle, top to bottom.
 std::vector<int> ColumnLines(const Document& doc, const ColumnBlock& block);
@@ -55,7 +56,8 @@ std::vector<int> ColumnLines(const Document& doc, const ColumnBlock& block);
 // one to a line from the top line down, past the rectangle onto the following lines when there are
 // more pieces (a block paste), lines added at the end as needed. A line shorter than the left column
 // is padded with blanks when it receives text. Answers the column after the inserted text of the
-// caret line, which is where the typing goes on.
+// caret line, which is where the typing goes on. Tabs that the rectangle's edges cut on a line that
+// changes become blanks first, in the same undo step.
 struct ColumnEdit {
     int column = 0;
     bool uniform = true;  // every line got the same text: the edit can go on as a column

@@ -238,6 +238,12 @@ void View::ColumnDelete() {
     ColumnReplace({std::string()});
 }
 
+void View::ColumnOverwrite(const std::string& text) {
+    if (!columnMode_) return;
+    if (column_.Left() == column_.Right()) column_.caretCol = column_.anchorCol + 1;
+    ColumnReplace({text});
+}
+
 int View::XOfColumn(int line, int col) const {
     line = std::clamp(line, 0, doc_->LineCount() - 1);
     const int tab = std::max(1, metrics_.tabSize);

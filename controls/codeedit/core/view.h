@@ -101,6 +101,9 @@ public:
     void ColumnReplace(const std::vector<std::string>& pieces);
     void ColumnBackspace();
     void ColumnDelete();
+    // Typing in overwrite mode: over a rectangle of no width the text takes the place of the
+    // character at its column on each line; a wider one it replaces as ColumnReplace does.
+    void ColumnOverwrite(const std::string& text);
     // The column at a point of a line (text coordinates), past the line's end by blanks' widths.
     int ColumnAtX(int line, int x) const;
     int XOfColumn(int line, int col) const;

@@ -19,6 +19,18 @@ protected:
         return PointOf(static_cast<LONG>(Send(EM_LINEINDEX, static_cast<WPARAM>(line))) + offset);
     }
     POINT Mid(POINT p) const { return {p.x + 1, p.y + 3}; }
+    // What EM_STREAMOUT gives of the selection.
+    std::string StreamedSelection() const {
+        std::string out;
+        EDITSTREAM es{reinterpret_cast<DWORD_PTR>(&out), 0, &Append};
+        Send(EM_STREAMOUT, SF_TEXT | SFF_SELECTION, reinterpret_cast<LPARAM>(&es));
+        return out;
+    }
+    static DWORD CALLBACK Append(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
+        reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(size));
+        *done = size;
+        return 0;
+    }
 };
 
 constexpr const char* kLines = "abcdef\r\nab\r\nabcdefgh";
@@ -31,6 +43,7 @@ TEST_F(CodeEditColumns, KeysSelectARectangleThatCopiesTypesAndUndoes) {
         std::vector<std::pair<UINT, unsigned>> keys;
         const char* copied;
         const char* typed;  // after typing "XY"
+        bool overwrite = false;  // typed with the Insert key's overwrite mode on
     };
     const Case cases[] = {
         {"Alt+Shift+arrows", kLines, 1,
@@ -47,6 +60,17 @@ TEST_F(CodeEditColumns, KeysSelectARectangleThatCopiesTypesAndUndoes) {
          "aXYcdef\r\naXY\r\nabcdefgh"},
         {"tabs count to their stops", "\tab\r\nxxxxxx", 1, {{VK_DOWN, kAlt | kShift}, {VK_RIGHT, kAlt | kShift}},
          "a\r\nx", "\tXYb\r\nxxxxXYx"},
+        {"a tab that the left edge cuts", "\tab\r\nxxxxxx", 7,
+         {{VK_UP, kAlt | kShift}, {VK_RIGHT, kAlt | kShift}, {VK_RIGHT, kAlt | kShift}, {VK_RIGHT, kAlt | kShift}},
+         "  a\r\nxxx", "  XYb\r\nxxXYx"},
+        {"a tab that the right edge cuts", "ab\tc\r\nxxxxxx", 0,
+         {{VK_DOWN, kAlt | kShift}, {VK_RIGHT, kAlt | kShift}, {VK_RIGHT, kAlt | kShift}, {VK_RIGHT, kAlt | kShift}},
+         "ab \r\nxxx", "XY c\r\nXYxxx"},
+        {"overwrite in a thin column, a short line padded", kLines, 3,
+         {{VK_DOWN, kAlt | kShift}, {VK_DOWN, kAlt | kShift}}, "\r\n\r\n", "abcXYf\r\nab XY\r\nabcXYfgh", true},
+        {"overwrite over a wider rectangle replaces it", kLines, 1,
+         {{VK_DOWN, kAlt | kShift}, {VK_DOWN, kAlt | kShift}, {VK_RIGHT, kAlt | kShift}, {VK_RIGHT, kAlt | kShift}},
+         "bc\r\nb\r\nbc", "aXYef\r\naXY\r\naXYefgh", true},
     };
     for (const Case& c : cases) {
         SetText(c.text);
@@ -55,7 +79,11 @@ TEST_F(CodeEditColumns, KeysSelectARectangleThatCopiesTypesAndUndoes) {
         for (const auto& [vk, mods] : c.keys) Key(vk, mods);
         Send(WM_COPY);
         EXPECT_EQ(ClipboardNow(), c.copied) << c.name;
+        EXPECT_EQ(SelText(), c.copied) << c.name;
+        EXPECT_EQ(StreamedSelection(), c.copied) << c.name;
+        if (c.overwrite) Key(VK_INSERT);
         Type("XY");
+        if (c.overwrite) Key(VK_INSERT);
         EXPECT_EQ(Text(), c.typed) << c.name;
         Send(EM_UNDO);
         Send(EM_UNDO);
@@ -99,6 +127,13 @@ TEST_F(CodeEditColumns, DeletingCuttingAndReporting) {
     EXPECT_EQ(Text(), "cdef\r\n\r\nababcdefgh\r\n  ab") << "a line added, padded to the column";
     Send(EM_UNDO);
     EXPECT_EQ(Text(), "cdef\r\n\r\nabcdefgh") << "the paste is one step";
+    // EM_GETSELTEXT never writes past the range EM_EXGETSEL answers: when the blanks of a cut tab would
+    // overrun it, the tab comes whole. The stream has no such bound and gives the blanks.
+    SetText("a\tc");
+    Select(0, 0);
+    for (int i = 0; i < 3; ++i) Key(VK_RIGHT, kAlt | kShift);
+    EXPECT_EQ(SelText(), "a\t");
+    EXPECT_EQ(StreamedSelection(), "a  ");
 }
 
 TEST_F(CodeEditColumns, MouseDragsARectangleAndAClickEndsIt) {

@@ -17,7 +17,9 @@ TEST(ColumnBlock, TextOfTheRectangle) {
         {"abcdef\r\nab\r\nabcdefgh", {0, 1, 2, 3}, "bc\r\nb\r\nbc"},
         {"abcdef\r\nab\r\nabcdefgh", {2, 3, 0, 1}, "bc\r\nb\r\nbc"},  // corners either way round
         {"\tab\r\nxxxxxx", {0, 4, 1, 5}, "a\r\nx"},
-        {"\tab\r\nxxxxxx", {0, 2, 1, 5}, "\ta\r\nxxx"},  // a tab that the left edge cuts counts whole
+        {"\tab\r\nxxxxxx", {0, 2, 1, 5}, "  a\r\nxxx"},  // a tab that the left edge cuts: its blanks inside
+        {"ab\tc\r\nxxxxxx", {0, 0, 1, 3}, "ab \r\nxxx"},  // the same at the right edge
+        {"\tab", {0, 1, 0, 3}, "  "},                    // both edges in one tab
         {"a\r\nb", {0, 3, 1, 6}, "\r\n"},
     };
     for (const Case& c : cases) {
@@ -35,6 +37,10 @@ TEST(ColumnBlock, ReplacesOnEachLineAsOneStep) {
         {"abcdef\r\nab\r\nabcdefgh", {0, 4, 2, 5}, {""}, "abcdf\r\nab\r\nabcdfgh", 4},
         {"abc\r\nabc", {0, 1, 1, 2}, {"1", "2"}, "a1c\r\na2c", 2},
         {"abc", {0, 1, 0, 1}, {"1", "2", "3"}, "a1bc\r\n 2\r\n 3", 2},  // a block paste runs on down
+        // A tab that an edge cuts becomes its blanks first; the undo step takes that back too.
+        {"\tab\r\nxxxxxx", {0, 2, 1, 5}, {"X"}, "  Xb\r\nxxXx", 3},
+        {"ab\tc", {0, 1, 0, 3}, {"X"}, "aX c", 2},
+        {"\tab", {0, 2, 0, 2}, {"X"}, "  X  ab", 3},
     };
     for (const Case& c : cases) {
         Document doc;
