@@ -358,7 +358,7 @@ LRESULT HexEditor::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case HXM_GETSPLIT:
         case HXM_GETSPLIT_TAB:
             return split_;
-        case HXM_GETMODE: return state_.insertMode() ? 0 : kModeOverwrite;
+        case HXM_GETMODE: return state_.insertMode() ? 0 : static_cast<LRESULT>(kModeOverwrite);
         default: {
             bool handled = false;
             const LRESULT result = OnEditMessage(msg, wp, lp, &handled);

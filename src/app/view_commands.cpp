@@ -17,8 +17,6 @@
 namespace corvane {
 namespace {
 
-bool StyleVisible(HWND window) { return window && (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0; }
-
 void Show(HWND main, int id, bool show) {
     if (HWND w = GetDlgItem(main, id)) ShowWindow(w, show ? SW_SHOWNA : SW_HIDE);
 }

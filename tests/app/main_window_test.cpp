@@ -216,8 +216,9 @@ TEST_F(MainWindowTest, ViewCommandsToggleTheirWindowsFlagsAndToolbarButtons) {
             Command(c.command);
             EXPECT_EQ(Program().winpos.Shows(c.flag), expectShown) << c.command;
             for (int id : c.windows) EXPECT_EQ(Shown(id), expectShown) << c.command << " window " << id;
-            if (c.checkButton && SendMessageA(toolbar, TB_COMMANDTOINDEX, c.command, 0) >= 0)
+            if (c.checkButton && SendMessageA(toolbar, TB_COMMANDTOINDEX, c.command, 0) >= 0) {
                 EXPECT_EQ(SendMessageA(toolbar, TB_ISBUTTONCHECKED, c.command, 0) != 0, expectShown) << c.command;
+            }
         }
     }
     // Hidden output: the editing area reaches the status bar; the immediate pane takes the whole width.

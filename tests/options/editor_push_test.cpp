@@ -192,7 +192,9 @@ TEST_F(EditorPushTest, AChangedTabSizeReachesEveryCodeAndHexEditorButNotTheResou
     for (const Case& c : cases) {
         const std::vector<Spied> got = SpiedFor(c.editor, EDM_SETTABS);
         ASSERT_EQ(got.size(), c.told) << c.what;
-        if (c.told) EXPECT_EQ(got[0].wp, 7u) << c.what;
+        if (c.told) {
+            EXPECT_EQ(got[0].wp, 7u) << c.what;
+        }
     }
     // Nothing of the resource editor's own range was sent either, and the hex editor got its colours.
     for (const Spied& s : SpiedMessages())
