@@ -17,5 +17,5 @@ for target in "$root"/build/fuzz/bin/*_fuzz; do
   corpus="$root/build/fuzz/corpus-$(basename "$target")"
   mkdir -p "$corpus"
   echo "== $(basename "$target") for ${seconds}s"
-  "$target" "$corpus" -max_total_time="$seconds" -max_len=8192 -print_final_stats=1
+  "$target" "$corpus" -max_total_time="$seconds" -timeout=10 -max_len=8192 -print_final_stats=1
 done

@@ -205,8 +205,20 @@ struct PatternMatcher {
     const std::vector<Token>* all = nullptr;  // when loaded: the "!" tail is sought only if needed
     mutable bool tailSought = true;
     Token own[kHeadTokens];
+    // Patterns with several "#" and "$" try many ways to share the tokens between them ("# # # #" over
+    // 64 tokens would take millions). Ordinary patterns need a few calls and no memory; past a budget,
+    // the (item, token) pairs already found to fail are remembered, which bounds the work by the
+    // pattern's items times the tokens squared.
+    static constexpr size_t kPlainCalls = 4096;
+    mutable size_t calls = 0;
+    mutable std::vector<uint8_t> failed;
 
     PatternMatcher(const LinePattern& p, std::string_view l) : pattern(p), line(l), text(p.text_) {}
+
+    // Forgets what failed: the answers depend on where the pattern's first word stands.
+    void StartOver() const {
+        if (!failed.empty()) std::fill(failed.begin(), failed.end(), uint8_t{0});
+    }
 
     bool Equal(const Token& t, const LinePattern::Item& item) const {
         const std::string_view want = text.substr(item.offset, item.length);
@@ -276,6 +288,17 @@ struct PatternMatcher {
     }
 
     bool Items(size_t item, size_t at, size_t firstWord) const {
+        if (++calls <= kPlainCalls || at > headCount) return ItemsOnce(item, at, firstWord);
+        const size_t width = headCount + 1;
+        if (failed.empty()) failed.assign((pattern.items_.size() + 1) * width, 0);
+        uint8_t& known = failed[item * width + at];
+        if (known) return false;
+        const bool ok = ItemsOnce(item, at, firstWord);
+        if (!ok) known = 1;
+        return ok;
+    }
+
+    bool ItemsOnce(size_t item, size_t at, size_t firstWord) const {
         const auto& items = pattern.items_;
         if (item == items.size()) {
             if (pattern.alone_ && count != at) return false;
@@ -331,6 +354,7 @@ int32_t LinePattern::MatchTokens(PatternMatcher& m) const {
     while (options < m.headCount && m.IsOption(m.head[options])) ++options;
     // The longest run of optional words first; fewer when a pattern word is also one of them.
     for (size_t taken = options + 1; taken-- > 0;) {
+        m.StartOver();
         if (m.Items(0, taken, taken)) return m.head[0].start;
     }
     return -1;

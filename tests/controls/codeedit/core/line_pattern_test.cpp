@@ -372,5 +372,29 @@ TEST_F(LinePatternTest, LongAndBrokenLinesAreHandled) {
     EXPECT_EQ(BlockRowOf(std::string("Sub\0Main", 8)), 1);
 }
 
+// A pattern of many "#" and "$" (a [Block] row anyone may type) over a line of many tokens: the ways to
+// share the tokens out are countless, yet the answer comes at once and is the right one.
+TEST_F(LinePatternTest, PatternsOfManyGapsAnswerWithoutTryingEveryWay) {
+    std::string line = "x";
+    for (int i = 0; i < 70; ++i) line += " + y";
+    struct Case {
+        std::string pattern;
+        bool match;
+    };
+    const Case cases[] = {
+        {"x # # # # # # # # # # # # # # # # # # z", false},
+        {"x $ $ $ $ $ $ $ $ $ $ $ $ $ $ $ $ $ $ z", false},
+        {"x # # # # # # # # # # # # # # # # # # y", true},
+        {"x $ # $ # $ # $ # $ # $ # $ # $ # + y", true},
+        {"########)#######", false},
+    };
+    for (const Case& c : cases) {
+        const LinePattern pattern(c.pattern);
+        code_.Assign(line, 0, rules_);
+        EXPECT_EQ(pattern.Match(line, 0, rules_) >= 0, c.match) << c.pattern;
+        EXPECT_EQ(pattern.Match(code_) >= 0, c.match) << c.pattern;
+    }
+}
+
 }  // namespace
 }  // namespace corvane::controls
