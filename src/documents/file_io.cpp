@@ -11,6 +11,15 @@
 namespace corvane {
 namespace {
 
+// How long a save waits for a file that another program holds open: ten tries a tenth of a second apart.
+constexpr int kReplaceAttempts = 10;
+constexpr DWORD kReplacePauseMs = 100;
+
+bool BrieflyHeld(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+           error == ERROR_UNABLE_TO_REMOVE_REPLACED || error == ERROR_ACCESS_DENIED;
+}
+
 FileTime ToFileTime(const FILETIME& t) { return {t.dwLowDateTime, t.dwHighDateTime}; }
 
 bool IsMissingError(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
@@ -108,10 +117,20 @@ DocumentSave SaveChecked(const char* path, const Precheck& target, const Content
         // put it back instead of leaving the user without either version.
         char old[MAX_PATH];
         const bool haveOld = MakeTempName(folder, "cvo", old) && DeleteFileA(old);
-        if (!ReplaceFileA(path, temp, haveOld ? old : nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
-            result.failure = SaveFailure::Replace;
-            result.error = GetLastError();
+        for (int attempt = 0;; ++attempt) {
+            if (ReplaceFileA(path, temp, haveOld ? old : nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+                break;
+            const DWORD replaceError = GetLastError();
             if (haveOld && !IsFile(path) && IsFile(old)) MoveFileExA(old, path, MOVEFILE_REPLACE_EXISTING);
+            // A virus scanner, an indexer or a backup tool reading the file holds it for a moment; only
+            // a file still held after that counts as a failed save.
+            if (attempt < kReplaceAttempts && BrieflyHeld(replaceError) && IsFile(path) && IsFile(temp)) {
+                if (haveOld && IsFile(old)) DeleteFileA(old);  // the original is still at its own name
+                Sleep(kReplacePauseMs);
+                continue;
+            }
+            result.failure = SaveFailure::Replace;
+            result.error = replaceError;
             DeleteFileA(temp);
             return result;
         }

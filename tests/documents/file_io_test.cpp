@@ -161,6 +161,30 @@ TEST(SafeSave, AFileHeldOpenByAnotherProgramIsNotReplacedAndStaysIntact) {
     EXPECT_EQ(Names(dir.path()), std::set<std::string>{"held.bas"});
 }
 
+DWORD WINAPI CloseAfterAMoment(LPVOID handle) {
+    Sleep(300);
+    CloseHandle(static_cast<HANDLE>(handle));
+    return 0;
+}
+
+// Another program that reads the file for a moment (a virus scanner, an indexer) does not fail the save.
+TEST(SafeSave, AFileHeldForAMomentIsReplacedOnceLetGo) {
+    TempFolder dir;
+    const std::string path = dir.File("scanned.bas");
+    ASSERT_TRUE(WriteWholeFile(path, "old content"));
+    HANDLE holder = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    HANDLE letGo = CreateThread(nullptr, 0, CloseAfterAMoment, holder, 0, nullptr);
+    ASSERT_NE(letGo, nullptr);
+    const DocumentSave result = SaveDocumentFile(path.c_str(), std::string_view("new content"));
+    WaitForSingleObject(letGo, INFINITE);
+    CloseHandle(letGo);
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(Contents(path), "new content");
+    EXPECT_EQ(Names(dir.path()), std::set<std::string>{"scanned.bas"});
+}
+
 TEST(SafeSave, KeepsTheFilesAttributes) {
     TempFolder dir;
     const std::string path = dir.File("attr.bas");
