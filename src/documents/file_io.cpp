@@ -124,7 +124,8 @@ DocumentSave SaveChecked(const char* path, const Precheck& target, const Content
             if (haveOld && !IsFile(path) && IsFile(old)) MoveFileExA(old, path, MOVEFILE_REPLACE_EXISTING);
             // A virus scanner, an indexer or a backup tool reading the file holds it for a moment; only
             // a file still held after that counts as a failed save.
-            if (attempt < kReplaceAttempts && BrieflyHeld(replaceError) && IsFile(path) && IsFile(temp)) {
+            const bool readOnly = (target.attributes & FILE_ATTRIBUTE_READONLY) != 0;  // that lasts
+            if (attempt < kReplaceAttempts && !readOnly && BrieflyHeld(replaceError) && IsFile(path) && IsFile(temp)) {
                 if (haveOld && IsFile(old)) DeleteFileA(old);  // the original is still at its own name
                 Sleep(kReplacePauseMs);
                 continue;
