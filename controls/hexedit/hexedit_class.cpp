@@ -35,15 +35,7 @@ bool SameFaceItalicTwin(HFONT plain, HFONT other) {
 bool RegisterHexEditClass(HINSTANCE instance) {
     g_instance = instance;
     // The views are private to the library: not a global class.
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &ObjectWindowProc<HexView>;
-    wc.cbWndExtra = sizeof(void*);
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorA(nullptr, IDC_IBEAM);
-    wc.lpszClassName = kHexViewClass;
-    if (!RegisterClassExA(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
+    if (!RegisterLocalObjectClass<HexView>(instance, kHexViewClass, CS_DBLCLKS, IDC_IBEAM)) return false;
     return RegisterObjectClass<HexEditor>(instance, kClassHexEdit, CS_DBLCLKS, IDC_IBEAM);
 }
 

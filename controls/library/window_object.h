@@ -32,13 +32,15 @@ LRESULT CALLBACK ObjectWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noe
     return result;
 }
 
-// Registers a global class whose windows are objects of T.
+// Registers a class whose windows are objects of T, of the library's own: the inner windows a control
+// makes for itself, which no one else creates, so a class of that name left from an earlier load of the
+// library cannot get in their way.
 template <typename T>
-bool RegisterObjectClass(HINSTANCE instance, const char* name, UINT style = CS_DBLCLKS,
-                         LPCSTR cursor = IDC_ARROW, HBRUSH background = nullptr) {
+bool RegisterLocalObjectClass(HINSTANCE instance, const char* name, UINT style = CS_DBLCLKS,
+                              LPCSTR cursor = IDC_ARROW, HBRUSH background = nullptr) {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
-    wc.style = style | CS_GLOBALCLASS;
+    wc.style = style;
     wc.lpfnWndProc = &ObjectWindowProc<T>;
     wc.cbWndExtra = sizeof(void*);
     wc.hInstance = instance;
@@ -46,6 +48,13 @@ bool RegisterObjectClass(HINSTANCE instance, const char* name, UINT style = CS_D
     wc.hbrBackground = background;
     wc.lpszClassName = name;
     return RegisterClassExA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+// Registers a global class whose windows are objects of T: the controls the program and add-ins make.
+template <typename T>
+bool RegisterObjectClass(HINSTANCE instance, const char* name, UINT style = CS_DBLCLKS,
+                         LPCSTR cursor = IDC_ARROW, HBRUSH background = nullptr) {
+    return RegisterLocalObjectClass<T>(instance, name, style | CS_GLOBALCLASS, cursor, background);
 }
 
 // A sound window with no behaviour of its own yet: paints its background and answers every message
