@@ -88,30 +88,6 @@ bool HandedToRunningInstance(const ProgramState& program, const std::string& arg
     return true;
 }
 
-// Steps 11 and 12.
-bool RegisterWindowClasses(HINSTANCE instance) {
-    WNDCLASSEXA main{};
-    main.cbSize = sizeof main;
-    main.style = CS_HREDRAW | CS_VREDRAW;
-    main.lpfnWndProc = MainWindowProc;
-    main.cbWndExtra = DLGWINDOWEXTRA;
-    main.hInstance = instance;
-    main.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(kMainIcon));
-    main.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    main.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    main.lpszMenuName = MAKEINTRESOURCEA(kMainMenu);
-    main.lpszClassName = kMainWindowClass;
-    if (!RegisterClassExA(&main)) return false;
-
-    WNDCLASSEXA frame{};
-    frame.cbSize = sizeof frame;
-    frame.style = CS_HREDRAW | CS_VREDRAW;
-    frame.lpfnWndProc = FullScreenProc;
-    frame.hInstance = instance;
-    frame.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    frame.lpszClassName = kFullScreenClass;
-    return RegisterClassExA(&frame) != 0;
-}
 
 // The dialog manager sends WM_INITDIALOG only to a dialog that has a dialog procedure; the class
 // procedure handles every message itself, so this one has nothing left to do.
@@ -163,6 +139,31 @@ bool AutoloadProjectOn() {
 }
 
 }  // namespace
+
+// Steps 11 and 12.
+bool RegisterWindowClasses(HINSTANCE instance) {
+    WNDCLASSEXA main{};
+    main.cbSize = sizeof main;
+    main.style = CS_HREDRAW | CS_VREDRAW;
+    main.lpfnWndProc = MainWindowProc;
+    main.cbWndExtra = DLGWINDOWEXTRA;
+    main.hInstance = instance;
+    main.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(kMainIcon));
+    main.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    main.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    main.lpszMenuName = MAKEINTRESOURCEA(kMainMenu);
+    main.lpszClassName = kMainWindowClass;
+    if (!RegisterClassExA(&main)) return false;
+
+    WNDCLASSEXA frame{};
+    frame.cbSize = sizeof frame;
+    frame.style = CS_HREDRAW | CS_VREDRAW;
+    frame.lpfnWndProc = FullScreenProc;
+    frame.hInstance = instance;
+    frame.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    frame.lpszClassName = kFullScreenClass;
+    return RegisterClassExA(&frame) != 0;
+}
 
 void OpenCommandLineFiles(HWND mainWindow, std::string_view text) {
     text = text.substr(0, kCommandLineMax);

@@ -11,6 +11,10 @@ namespace corvane {
 // window, opens the command-line files, runs the message loop and tears everything down.
 void RunProgram(HINSTANCE instance);
 
+// Registers the main window's class and the full-screen frame's class for the module whose resources
+// they use (the icon and the menu); false when the main window's class cannot be registered.
+bool RegisterWindowClasses(HINSTANCE instance);
+
 // Opens the files a command-line text names, in order; a blank text autoloads the most recent project
 // when the editor option asks for it.
 void OpenCommandLineFiles(HWND mainWindow, std::string_view text);

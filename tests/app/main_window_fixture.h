@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/settings_file.h"
+#include "app/startup.h"
 #include "support/test_windows.h"
 
 namespace corvane::test {
@@ -21,25 +22,7 @@ inline HMODULE ProgramResources() {
     static HMODULE module = [] {
         ControlsLibrary();
         HMODULE m = LoadLibraryExA((ExecutableFolder() + "\\Corvane.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        WNDCLASSEXA main{};
-        main.cbSize = sizeof main;
-        main.style = CS_HREDRAW | CS_VREDRAW;
-        main.lpfnWndProc = MainWindowProc;
-        main.cbWndExtra = DLGWINDOWEXTRA;
-        main.hInstance = m;
-        main.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        main.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        main.lpszMenuName = MAKEINTRESOURCEA(kMainMenu);
-        main.lpszClassName = kMainWindowClass;
-        RegisterClassExA(&main);
-        WNDCLASSEXA frame{};
-        frame.cbSize = sizeof frame;
-        frame.style = CS_HREDRAW | CS_VREDRAW;
-        frame.lpfnWndProc = FullScreenProc;
-        frame.hInstance = m;
-        frame.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        frame.lpszClassName = kFullScreenClass;
-        RegisterClassExA(&frame);
+        RegisterWindowClasses(m);
         return m;
     }();
     return module;
