@@ -6,19 +6,6 @@ namespace {
 
 using CodeEditClipboard = EditorFixture;
 
-std::string ClipboardText() {
-    std::string s;
-    if (!OpenClipboard(nullptr)) return s;
-    if (HANDLE h = GetClipboardData(CF_TEXT)) {
-        if (const char* p = static_cast<const char*>(GlobalLock(h))) {
-            s = p;
-            GlobalUnlock(h);
-        }
-    }
-    CloseClipboard();
-    return s;
-}
-
 void SetClipboardText(const std::string& text) {
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
@@ -33,7 +20,7 @@ TEST_F(CodeEditClipboard, CutsCopiesPastesAndClears) {
     SetText("Sub A\r\nEnd Sub");
     Select(4, 9);
     Send(WM_COPY);
-    EXPECT_EQ(ClipboardText(), "A\r\nEn");
+    EXPECT_EQ(ClipboardNow(), "A\r\nEn");
     EXPECT_EQ(Text(), "Sub A\r\nEnd Sub");
     Send(WM_CUT);
     EXPECT_EQ(Text(), "Sub d Sub");
@@ -61,9 +48,9 @@ TEST_F(CodeEditClipboard, CutsCopiesPastesAndClears) {
     Send(WM_PASTE);
     Type("z");
     EXPECT_EQ(Text(), "EnSub d Sub");
-    EXPECT_EQ(ClipboardText(), "x\ny");
+    EXPECT_EQ(ClipboardNow(), "x\ny");
     Send(WM_COPY);
-    EXPECT_EQ(ClipboardText(), "En");
+    EXPECT_EQ(ClipboardNow(), "En");
 }
 
 TEST_F(CodeEditClipboard, AnEmptyClipboardPastesNothing) {
