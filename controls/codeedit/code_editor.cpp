@@ -247,9 +247,13 @@ void CodeEditor::Notify(EditSurface& s, bool textChanged, bool marginClick) {
     const edit::Selection& sel = s.view().sel();
     const bool column = s.view().columnMode();
     const bool sameColumn = column == notifiedColumn_ && (!column || s.view().column() == notifiedBlock_);
-    if (!textChanged && !marginClick && sel.anchor == notified_.anchor && sel.caret == notified_.caret && sameColumn)
+    // The parent shows the typing mode too (a status bar's "INS"): a switch is told like a caret move.
+    const bool sameMode = mode_ == notifiedMode_;
+    if (!textChanged && !marginClick && sel.anchor == notified_.anchor && sel.caret == notified_.caret && sameColumn &&
+        sameMode)
         return;
     notified_ = sel;
+    notifiedMode_ = mode_;
     notifiedColumn_ = column;
     notifiedBlock_ = s.view().column();
     const edit::Selection reported = s.view().ReportedSelection();
@@ -335,11 +339,7 @@ void CodeEditor::ToggleOverwrite() {
     mode_ ^= kModeOverwrite;
     for (EditSurface* s : surfaces_)
         if (s) s->UpdateCaret();
-    // The parent shows the mode (a status bar's "INS"): it hears of the switch as of a caret move.
-    if (active_) {
-        notified_ = {-1, -1};
-        Notify(*active_, false, false);
-    }
+    if (active_) Notify(*active_, false, false);
 }
 
 // ---- buttons and tips ----------------------------------------------------------------------------

@@ -220,6 +220,7 @@ private:
     edit::Selection notified_{-1, -1};
     bool notifiedColumn_ = false;
     edit::ColumnBlock notifiedBlock_;
+    uint32_t notifiedMode_ = 0;
     int hscrollMax_ = -1;
     int hscrollPage_ = -1;
     int hscrollPos_ = -1;

@@ -81,6 +81,8 @@ void HexEditor::SettleOnce() {
     const bool textChanged = now.version != last_.version;
     const bool selectionChanged = textChanged || now.caret != last_.caret || now.anchor != last_.anchor ||
                                   now.nibble != last_.nibble || now.pane != last_.pane;
+    // The parent shows the typing mode too (a status bar's "INS"): a switch is told like a caret move.
+    const bool modeChanged = now.insert != last_.insert;
     if (!(now == last_) || revealCaret_) {
         for (HWND v : views_) {
             if (auto* view = v ? reinterpret_cast<HexView*>(GetWindowLongPtrA(v, 0)) : nullptr) {
@@ -92,7 +94,7 @@ void HexEditor::SettleOnce() {
         RepaintViews();
     }
     last_ = now;
-    if (selectionChanged) Notify(textChanged);
+    if (selectionChanged || modeChanged) Notify(textChanged);
 }
 
 void HexEditor::Notify(bool textChanged) {

@@ -267,7 +267,6 @@ void HexView::OnKey(WPARAM key) {
             } else {
                 s.SetInsertMode(!s.insertMode());
                 FrameCaret();
-                editor_->ModeChanged();
             }
             break;
         case VK_DELETE:

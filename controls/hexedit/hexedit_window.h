@@ -70,8 +70,6 @@ public:
     void ViewLostFocus(HexView* view);
     // Asks Settle to bring the caret into view even when it did not move.
     void RevealCaret() { revealCaret_ = true; }
-    // The Insert key switched the typing mode: the parent hears of it as of a caret move.
-    void ModeChanged() { Notify(false); }
 
     // Editing entry points shared by keys and messages.
     bool Copy();
