@@ -169,7 +169,10 @@ HFONT CreateEditorFont(const FontSetting& font, EditorFontKind kind, bool italic
                            DEFAULT_QUALITY, pitch, face);
     };
     HFONT handle = make(font, DEFAULT_PITCH | FF_DONTCARE, font.face);
-    if (!handle) handle = make(DefaultFont(kind), DEFAULT_PITCH | FF_DONTCARE, DefaultFont(kind).face);
+    if (!handle) {
+        const FontSetting fallback = DefaultFont(kind);
+        handle = make(fallback, DEFAULT_PITCH | FF_DONTCARE, fallback.face);
+    }
     // A code font whose face this system lacks would otherwise become whatever the mapper likes best,
     // usually a proportional face that breaks the columns of code: ask for a fixed-pitch one instead.
     // A face the user chose and the system has is kept, fixed pitch or not.
