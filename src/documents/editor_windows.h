@@ -9,7 +9,10 @@ namespace corvane {
 // Text editors (control id 1001) carry this extra style for a file that is neither code nor a script.
 inline constexpr DWORD kEditorStyleBits = 0xB000;
 inline constexpr DWORD kEditorStyleOtherText = 0x20;
-// The parse flag of a code editor (its GWLP_USERDATA): 2 = the outline is due for a refresh.
+// The parse flag of a code editor (its GWLP_USERDATA): 0 = the outline is up to date, 1 = the text of
+// the caret line changed, 2 = the outline is due for a refresh.
+inline constexpr LONG_PTR kParseCurrent = 0;
+inline constexpr LONG_PTR kParseLineChanged = 1;
 inline constexpr LONG_PTR kParseDue = 2;
 
 // The editor kind by control id (1001 text, 1200 code, 1300 hex, 1100 resource editor dialog); 0 for

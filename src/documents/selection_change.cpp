@@ -11,6 +11,7 @@
 #include "app/program.h"
 #include "app/subsystem_calls.h"
 #include "corvane_controls.h"
+#include "documents/editor_windows.h"
 #include "documents/project_links.h"
 #include "options/editor_settings.h"
 
@@ -19,10 +20,6 @@ namespace {
 
 using namespace controls;
 
-// The parse flag (the code editor's GWLP_USERDATA): 0 outline current, 1 caret line changed, 2 due.
-constexpr LONG_PTR kParseCurrent = 0;
-constexpr LONG_PTR kParseLineChanged = 1;
-constexpr LONG_PTR kParseDue = 2;
 constexpr LPARAM kActiveLineMark = 2;
 constexpr int kHexLineBytes = 32;
 
