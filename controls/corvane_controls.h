@@ -341,6 +341,9 @@ enum HexEditMessage : uint32_t {
     HXM_RESETCHANGES = 2110,    // wParam 0: every byte counts as unchanged; 1: the changes so far show as saved
 };
 
+// The bytes of one hex editor line, on which its line numbers (bookmarks, the notification's line) count.
+inline constexpr int kHexBytesPerLine = 32;
+
 // Flags of the hex editor's EM_FINDTEXTEX (the hex find state keeps the same bits).
 enum HexFindFlags : uint32_t {
     HXF_DOWN = 1,  // search downward, else upward

@@ -10,6 +10,9 @@
 #include "library/window_object.h"
 
 namespace corvane::controls {
+
+static_assert(kHexBytesPerLine == kBytesPerLine, "the interface and the layout count the same line");
+
 namespace {
 
 HINSTANCE g_instance = nullptr;

@@ -17,7 +17,7 @@ using namespace controls;
 
 constexpr LPARAM kBookmark = kLineBookmark;
 // The hex editor's positions count digits, two to a byte.
-constexpr LONG kHexDigitsPerLine = 2 * 32;
+constexpr LONG kHexDigitsPerLine = 2 * kHexBytesPerLine;
 
 bool Usable(HWND editor) {
     const int kind = EditorKindId(editor);

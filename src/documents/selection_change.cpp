@@ -21,7 +21,6 @@ namespace {
 using namespace controls;
 
 constexpr LPARAM kActiveLineMark = 2;
-constexpr int kHexLineBytes = 32;
 
 // The previous notification of a code editor: the line the caret is on, whether it was typed in.
 struct LastSelection {
@@ -156,7 +155,7 @@ LRESULT OnHexSelectionChange(HWND, NMHDR* header) {
     MainWindowState& state = MainWindow();
     // A negative offset cannot come from the editor; it shows as the first position, not a wrong one.
     state.caretLine = change.line > 0 ? change.line : 0;
-    state.caretColumn = change.caret > 0 ? change.caret % kHexLineBytes : 0;
+    state.caretColumn = change.caret > 0 ? change.caret % kHexBytesPerLine : 0;
     RequestRefresh();
     return 0;
 }
